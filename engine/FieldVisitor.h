@@ -1,0 +1,68 @@
+#pragma once
+// Each component lists its tunable fields once, in VisitFields; the same list serves data
+// templates (JSON), reference remapping on Instantiate, and inspection in tests.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+namespace engine {
+
+class GameObject;
+
+/// Finds the object a reference field should point at, given the object a path named.
+using RefResolver = Object* (*)(GameObject*);
+
+template <class T>
+Object* ResolveRefTo(GameObject* go);
+
+class FieldVisitor {
+ public:
+  virtual ~FieldVisitor() = default;
+  virtual void Field(std::string_view name, bool& v) {}
+  virtual void Field(std::string_view name, int& v) {}
+  virtual void Field(std::string_view name, float& v) {}
+  virtual void Field(std::string_view name, double& v) {}
+  virtual void Field(std::string_view name, std::string& v) {}
+  virtual void Field(std::string_view name, Vector2& v) {}
+  virtual void Field(std::string_view name, Vector3& v) {}
+  virtual void Field(std::string_view name, Color& v) {}
+  virtual void Field(std::string_view name, std::vector<int>& v) {}
+  virtual void Field(std::string_view name, std::vector<float>& v) {}
+  virtual void Field(std::string_view name, std::vector<std::string>& v) {}
+  virtual void Field(std::string_view name, std::vector<Vector3>& v) {}
+  /// A reference field: slot is the handle's cell, resolver picks the target from an object.
+  virtual void RefField(std::string_view name, std::shared_ptr<ObjectSlot>& slot,
+                        RefResolver resolver) {}
+  /// A list of references.
+  virtual void RefListField(std::string_view name, std::vector<std::shared_ptr<ObjectSlot>>& slots,
+                            RefResolver resolver) {}
+
+  template <class T>
+  void Field(std::string_view name, Ref<T>& r) {
+    auto s = r.RawSlot();
+    RefField(name, s, &ResolveRefTo<T>);
+    r = Ref<T>::FromSlot(std::move(s));
+  }
+  template <class T>
+  void Field(std::string_view name, std::vector<Ref<T>>& list) {
+    std::vector<std::shared_ptr<ObjectSlot>> slots;
+    slots.reserve(list.size());
+    for (auto& r : list) slots.push_back(r.RawSlot());
+    RefListField(name, slots, &ResolveRefTo<T>);
+    list.clear();
+    for (auto& s : slots) list.push_back(Ref<T>::FromSlot(s));
+  }
+  /// An enumeration field, carried as its integer value.
+  template <class E>
+    requires std::is_enum_v<E>
+  void Field(std::string_view name, E& e) {
+    int v = static_cast<int>(e);
+    Field(name, v);
+    e = static_cast<E>(v);
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/GameObject.h"
+
+#include "engine/World.h"
+
+namespace engine {
+
+GameObject::GameObject(World* world, std::string name)
+    : world_(world), name_(std::move(name)), transform_(this) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetLayerRecursively(int layer) {
+  layer_ = layer;
+  for (Transform* c : transform_.children()) c->gameObject()->SetLayerRecursively(layer);
+}
+
+void GameObject::SetActive(bool on) {
+  if (activeSelf_ == on) return;
+  activeSelf_ = on;
+  if (isTemplate_ || pendingDestroyNow_) return;
+  bool parentActive = !transform_.parent() || transform_.parent()->gameObject()->activeInHierarchy_;
+  if (on && parentActive && !activeInHierarchy_) world_->OnActivated(this);
+  else if (!on && activeInHierarchy_) world_->OnDeactivated(this);
+}
+
+Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
+  Component* raw = c.get();
+  raw->go_ = this;
+  components_.push_back(std::move(c));
+  world_->RegisterComponent(raw);
+  return raw;
+}
+
+}  // namespace engine
