@@ -1,0 +1,36 @@
+#pragma once
+// Builds template object trees from JSON, through the component registry:
+//   {"name": "Chicken", "layer": "Enemy" | 9, "tag": "...", "active": true,
+//    "position": [x, y, z], "rotation": [ex, ey, ez], "scale": [x, y, z],
+//    "components": [{"type": "EnemyBase", "hp": 10, "target": "Body/Head"}],
+//    "children": [ ...same shape... ]}
+// Component fields are matched by the names each component lists in VisitFields. A reference
+// field holds a path of child names from the template root ("" or "." is the root itself); paths
+// are resolved after the whole tree is built. Nothing here throws: errors come back as text.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+
+class GameObject;
+class World;
+
+struct TemplateLoadOptions {
+  /// Turns a layer name into its number; unknown names are errors. Null: names are errors.
+  std::function<int(std::string_view)> layerByName;
+};
+
+class TemplateLoader {
+ public:
+  /// Build a template from parsed JSON; nullptr with error set when the description is bad.
+  static GameObject* Load(World& world, const nlohmann::json& desc, std::string* error,
+                          const TemplateLoadOptions& opts = {});
+  /// Parse text and build; nullptr with error set on bad JSON or a bad description.
+  static GameObject* LoadText(World& world, std::string_view text, std::string* error,
+                              const TemplateLoadOptions& opts = {});
+};
+
+}  // namespace engine
