@@ -31,8 +31,16 @@ World::World() : scenes_(std::make_unique<SceneManager>(*this)) {
 World::~World() {
   // Tear down objects first (their OnDisable/OnDestroy may still use subsystems), templates too.
   g_current = this;
-  for (auto& o : objects_)
-    if (o && !o->transform_.parent() && !o->pendingDestroyNow_) DestroyObjectNow(o.get());
+  shuttingDown_ = true;
+  // Teardown code may create or destroy objects: walk a snapshot, then anything made meanwhile.
+  for (int round = 0; round < 4; ++round) {
+    std::vector<Ref<Object>> roots;
+    for (auto& o : objects_)
+      if (o && !o->transform_.parent() && !o->pendingDestroyNow_) roots.emplace_back(o.get());
+    if (roots.empty()) break;
+    for (auto& r : roots)
+      if (auto* go = static_cast<GameObject*>(r.Get()); go && !go->pendingDestroyNow_) DestroyObjectNow(go);
+  }
   for (auto& r : routines_)
     if (r->root) r->root.destroy();
   routines_.clear();

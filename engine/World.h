@@ -112,6 +112,8 @@ class World {
   void RemoveHook(HookId id);
   /// True while Step runs.
   bool inFrame() const { return inFrame_; }
+  /// True while the world is being torn down (services may skip game callbacks).
+  bool isShuttingDown() const { return shuttingDown_; }
 
   // ---- routines ----
   RoutineId StartRoutine(Component* host, Routine r);
@@ -201,6 +203,7 @@ class World {
   std::vector<GameObject*> deferredActivation_;
   int deferDepth_ = 0;
   bool inFrame_ = false;
+  bool shuttingDown_ = false;
   bool needsCompact_ = false;
 
   std::vector<std::unique_ptr<RoutineRecord>> routines_;
