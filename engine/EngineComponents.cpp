@@ -2,12 +2,14 @@
 
 #include "engine/MediaComponents.h"
 #include "engine/PhysicsWorld.h"
+#include "engine/UIComponents.h"
 
 namespace engine {
 
 void RegisterEngineComponents() {
   RegisterMediaComponents();
   PhysicsWorld::RegisterComponents();
+  RegisterUIComponents();
 }
 
 }  // namespace engine

@@ -12,6 +12,10 @@ namespace engine {
 
 namespace {
 World* g_current = nullptr;
+std::vector<World*>& LiveWorlds() {
+  static std::vector<World*> live;
+  return live;
+}
 }
 
 struct World::RoutineRecord {
@@ -24,7 +28,7 @@ struct World::RoutineRecord {
 };
 
 World::World() : scenes_(std::make_unique<SceneManager>(*this)) {
-  previous_ = g_current;
+  LiveWorlds().push_back(this);
   g_current = this;
 }
 
@@ -53,7 +57,9 @@ World::~World() {
   }
   objects_.clear();
   scenes_.reset();
-  g_current = previous_;
+  // The newest world still alive becomes current (worlds may die in any order).
+  std::erase(LiveWorlds(), this);
+  g_current = LiveWorlds().empty() ? nullptr : LiveWorlds().back();
 }
 
 World& World::Current() {

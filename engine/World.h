@@ -218,7 +218,6 @@ class World {
   Random random_;
   AppPaths paths_;
   std::vector<std::pair<std::type_index, std::shared_ptr<void>>> subsystems_;
-  World* previous_ = nullptr;
 };
 
 }  // namespace engine

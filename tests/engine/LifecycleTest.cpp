@@ -250,3 +250,16 @@ TEST(Lifecycle, FreshWorldIsAFreshStart) {
   World w2;
   EXPECT_EQ(w2.Get<Counter>().n, 0);
 }
+
+TEST(Lifecycle, WorldsMayEndInAnyOrder) {
+  auto a = std::make_unique<World>();
+  auto b = std::make_unique<World>();
+  EXPECT_EQ(&World::Current(), b.get());
+  a.reset();
+  EXPECT_EQ(&World::Current(), b.get());
+  auto c = std::make_unique<World>();
+  c.reset();
+  EXPECT_EQ(&World::Current(), b.get());
+  b.reset();
+  EXPECT_EQ(World::CurrentOrNull(), nullptr);
+}

@@ -1,0 +1,194 @@
+#include "app/GameApp.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <thread>
+#include <vector>
+
+#include "app/LineReader.h"
+#include "app/RegisterScenes.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/SettingsStore.h"
+#include "engine/TextFrontEnd.h"
+#include "engine/UIComponents.h"
+#include "engine/World.h"
+
+namespace game {
+
+namespace {
+constexpr double kFrame = 1.0 / 40.0;   // the game's target rate
+constexpr double kMaxStep = 0.25;       // a stalled frame never jumps the game further than this
+
+// Interactive play: real frame pacing, stepping the measured wall time, stdin polled each frame.
+int Interactive(engine::World& world, engine::TextFrontEnd& fe, std::ostream& out, std::ostream& err) {
+  using Clock = std::chrono::steady_clock;
+  LineReader reader(STDIN_FILENO);
+  std::deque<std::string> pending;
+  Clock::time_point holdUntil{};
+  // Here `wait` lets real time pass: later commands wait while the frames go on.
+  fe.AddCommand("wait", "wait SECONDS", "let the game run for a while", [&](engine::TextFrontEnd&, const auto& a) {
+    double s;
+    if (a.size() != 1 || !engine::TextFrontEnd::ParseNumber(a[0], s) || s < 0 || s > 3600)
+      return std::string("usage");
+    holdUntil = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s));
+    return std::string();
+  });
+  err << "Chicken Defence: type help for the commands, quit or end of input to leave.\n";
+  fe.PrintScreen();
+  out.flush();
+
+  bool inputOpen = true;
+  auto last = Clock::now();
+  auto next = last;
+  while (!fe.quitRequested()) {
+    if (inputOpen) {
+      std::vector<std::string> lines;
+      inputOpen = reader.Poll(lines);
+      pending.insert(pending.end(), lines.begin(), lines.end());
+    }
+    while (!pending.empty() && Clock::now() >= holdUntil && !fe.quitRequested()) {
+      std::string line = std::move(pending.front());
+      pending.pop_front();
+      fe.Execute(line);
+      out.flush();
+    }
+    if (!inputOpen && pending.empty() && Clock::now() >= holdUntil) break;
+
+    auto now = Clock::now();
+    double dt = std::chrono::duration<double>(now - last).count();
+    last = now;
+    world.Step(dt < kMaxStep ? dt : kMaxStep);
+
+    next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
+    now = Clock::now();
+    if (next < now) next = now;  // late: don't try to catch up with a burst of frames
+    std::this_thread::sleep_until(next);
+  }
+  return 0;
+}
+}  // namespace
+
+std::string GameApp::Usage() {
+  return "usage: game [--data DIR] [--content DIR] [--script FILE | --frames N] [--debug]\n"
+         "  --data DIR     folder for saved progress (default $XDG_DATA_HOME/chicken-defence\n"
+         "                 or ~/.local/share/chicken-defence)\n"
+         "  --content DIR  folder of the built-in content (default ./content)\n"
+         "  --script FILE  run the commands in FILE with fixed 1/40 s frames, then exit\n"
+         "                 (exit code 1 if a command was wrong)\n"
+         "  --frames N     run N frames and exit\n"
+         "  --debug        write the debug log to standard error\n"
+         "Without --script or --frames the game reads commands from standard input.\n";
+}
+
+bool GameApp::ParseArgs(int argc, char** argv, Options& o, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    std::string value;
+    bool inlineValue = false;
+    if (size_t eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = a.substr(eq + 1);
+      a = a.substr(0, eq);
+      inlineValue = true;
+    }
+    auto take = [&](std::string& into) {
+      if (inlineValue) {
+        into = value;
+      } else if (i + 1 < argc) {
+        into = argv[++i];
+      } else {
+        error = a + " needs a value";
+        return false;
+      }
+      if (into.empty()) {
+        error = a + " needs a value";
+        return false;
+      }
+      return true;
+    };
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--debug") {
+      o.debug = true;
+    } else if (a == "--data") {
+      if (!take(o.dataDir)) return false;
+    } else if (a == "--content") {
+      if (!take(o.contentDir)) return false;
+    } else if (a == "--script") {
+      if (!take(o.script)) return false;
+    } else if (a == "--frames") {
+      std::string n;
+      if (!take(n)) return false;
+      if (!engine::TextFrontEnd::ParseInt(n, 0, 100000000, o.frames)) {
+        error = "--frames needs a whole number of frames, not '" + n + "'";
+        return false;
+      }
+    } else {
+      error = "unknown option '" + a + "'";
+      return false;
+    }
+  }
+  if (!o.script.empty() && o.frames >= 0) {
+    error = "choose one of --script and --frames";
+    return false;
+  }
+  return true;
+}
+
+std::string GameApp::DataDir(const std::string& override) {
+  if (!override.empty()) return override;
+  // The base directory spec ignores relative values.
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && xdg[0] == '/') return std::string(xdg) + "/chicken-defence";
+  const char* home = std::getenv("HOME");
+  if (home && home[0] != '\0') return std::string(home) + "/.local/share/chicken-defence";
+  return "userdata";
+}
+
+int GameApp::Run(std::ostream& out, std::ostream& err) {
+  engine::Log::SetDebug(opt_.debug);
+  engine::RegisterUIComponents();
+  engine::World world;
+  auto& paths = world.paths();
+  paths.persistentData = DataDir(opt_.dataDir);
+  paths.streamingAssets = opt_.contentDir;
+  paths.resources = opt_.contentDir;
+
+  std::error_code ec;
+  std::filesystem::create_directories(paths.persistentData, ec);
+  if (ec) {
+    err << "warning: can't use " << paths.persistentData << " (" << ec.message()
+        << "); progress is kept in memory only\n";
+    world.SetSettings(engine::MakeMemorySettingsStore());
+  } else {
+    world.SetSettings(engine::MakeSqliteSettingsStore(paths.persistentData + "/settings.db"));
+  }
+
+  std::string first = RegisterScenes(world);
+  world.scenes().LoadScene(first);
+
+  engine::TextFrontEnd fe(world, out);
+  if (!opt_.script.empty()) {
+    std::ifstream in(opt_.script);
+    if (!in) {
+      err << "can't read the script " << opt_.script << "\n";
+      return 2;
+    }
+    int errors = fe.RunScript(in);
+    out.flush();
+    return errors > 0 ? 1 : 0;
+  }
+  if (opt_.frames >= 0) {
+    fe.StepFrames(opt_.frames);
+    return 0;
+  }
+  return Interactive(world, fe, out, err);
+}
+
+}  // namespace game

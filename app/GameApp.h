@@ -1,0 +1,36 @@
+#pragma once
+// The game program: builds the world, its folders and settings store, registers and loads the
+// scenes, and runs frames in one of three ways: interactive (stdin, real frame pacing),
+// a script file (fixed 1/40 s frames, as fast as possible) or a fixed number of frames.
+#include <iosfwd>
+#include <string>
+
+namespace game {
+
+class GameApp {
+ public:
+  struct Options {
+    std::string dataDir;     // empty: $XDG_DATA_HOME/chicken-defence or ~/.local/share/...
+    std::string contentDir = "content";
+    std::string script;      // run this file and exit
+    long frames = -1;        // run this many frames and exit
+    bool debug = false;
+    bool help = false;
+  };
+
+  /// Read the command line; false (with the reason in error) when it is wrong.
+  static bool ParseArgs(int argc, char** argv, Options& out, std::string& error);
+  /// Return the usage text.
+  static std::string Usage();
+  /// Return the persistent-data folder: the override, else from the environment.
+  static std::string DataDir(const std::string& override);
+
+  explicit GameApp(Options o) : opt_(std::move(o)) {}
+  /// Run the program; return the process exit code.
+  int Run(std::ostream& out, std::ostream& err);
+
+ private:
+  Options opt_;
+};
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#include "engine/UIImage.h"
+
+namespace engine {
+
+void UIImage::VisitFields(FieldVisitor& v) {
+  UIGraphic::VisitFields(v);
+  v.Field("sprite", sprite);
+  v.Field("type", type);
+  float f = fillAmount_;
+  v.Field("fillAmount", f);
+  SetFillAmount(f);
+}
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#include "engine/UIText.h"
+
+namespace engine {
+
+void UIText::VisitFields(FieldVisitor& v) {
+  UIGraphic::VisitFields(v);
+  v.Field("text", text);
+  v.Field("fontSize", fontSize);
+}
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+// A text label.
+#include <string>
+
+#include "engine/UIGraphic.h"
+
+namespace engine {
+
+class UIText : public Behaviour<UIText, UIGraphic> {
+ public:
+  std::string text;
+  int fontSize = 32;
+
+  void VisitFields(FieldVisitor& v) override;
+};
+
+}  // namespace engine
