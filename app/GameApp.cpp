@@ -13,6 +13,7 @@
 
 #include "app/LineReader.h"
 #include "app/RegisterScenes.h"
+#include "engine/EngineComponents.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SettingsStore.h"
@@ -153,7 +154,7 @@ std::string GameApp::DataDir(const std::string& override) {
 
 int GameApp::Run(std::ostream& out, std::ostream& err) {
   engine::Log::SetDebug(opt_.debug);
-  engine::RegisterUIComponents();
+  engine::RegisterEngineComponents();
   engine::World world;
   auto& paths = world.paths();
   paths.persistentData = DataDir(opt_.dataDir);
