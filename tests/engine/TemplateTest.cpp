@@ -136,3 +136,27 @@ INSTANTIATE_TEST_SUITE_P(
         BadTemplate{"bad_position", R"({"position":[1,2]})", "position"},
         BadTemplate{"layer_name_without_table", R"({"layer":"Enemy"})", "layer"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+class TransformHolder : public Behaviour<TransformHolder> {
+ public:
+  Ref<Transform> tip;
+  void VisitFields(FieldVisitor& v) override { v.Field("tip", tip); }
+};
+}  // namespace
+
+TEST(Instantiate, TransformReferencesFollowTheirObject) {
+  ComponentRegistry::Register<TransformHolder>("TransformHolder");
+  World w;
+  std::string err;
+  GameObject* tmpl = TemplateLoader::LoadText(w, R"({"name": "Clamp",
+      "components": [{"type": "TransformHolder", "tip": "Arm/Tip"}],
+      "children": [{"name": "Arm", "children": [{"name": "Tip"}]}]})", &err);
+  ASSERT_NE(tmpl, nullptr) << err;
+  EXPECT_EQ(tmpl->GetComponent<TransformHolder>()->tip.Get(), &tmpl->FindChild("Arm/Tip")->transform());
+  GameObject* copy = w.Instantiate(*tmpl);
+  auto& tip = copy->GetComponent<TransformHolder>()->tip;
+  EXPECT_EQ(tip.Get(), &copy->FindChild("Arm/Tip")->transform());
+  w.DestroyImmediate(copy->FindChild("Arm"));
+  EXPECT_FALSE(tip);
+}
