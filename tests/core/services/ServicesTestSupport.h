@@ -1,0 +1,70 @@
+#pragma once
+// Small helpers shared by the service tests: a temporary folder and a log catcher.
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <unistd.h>
+
+#include "engine/Log.h"
+
+namespace services_test {
+
+/// A fresh folder under the system's temporary folder, removed with the object.
+class TempDir {
+ public:
+  TempDir() {
+    static std::atomic<int> counter{0};
+    path_ = std::filesystem::temp_directory_path() /
+            ("corea_services_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  std::string str() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+/// Turns the log switch on and keeps every line written while it lives.
+class LogCatcher {
+ public:
+  LogCatcher() : wasDebug_(engine::Log::IsDebug()) {
+    engine::Log::SetDebug(true);
+    engine::Log::SetSink([this](engine::LogLevel l, std::string_view m) {
+      lines.push_back({l, std::string(m)});
+    });
+  }
+  ~LogCatcher() {
+    engine::Log::SetSink({});
+    engine::Log::SetDebug(wasDebug_);
+  }
+  LogCatcher(const LogCatcher&) = delete;
+  LogCatcher& operator=(const LogCatcher&) = delete;
+
+  /// True when a line of that level contains text.
+  bool Has(engine::LogLevel level, std::string_view text) const {
+    for (auto& l : lines)
+      if (l.level == level && l.text.find(text) != std::string::npos) return true;
+    return false;
+  }
+
+  struct Line {
+    engine::LogLevel level;
+    std::string text;
+  };
+  std::vector<Line> lines;
+
+ private:
+  bool wasDebug_;
+};
+
+}  // namespace services_test
