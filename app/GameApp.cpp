@@ -80,7 +80,7 @@ std::string GameApp::Usage() {
   return "usage: game [--data DIR] [--content DIR] [--script FILE | --frames N] [--debug]\n"
          "  --data DIR     folder for saved progress (default $XDG_DATA_HOME/chicken-defence\n"
          "                 or ~/.local/share/chicken-defence)\n"
-         "  --content DIR  folder of the built-in content (default ./content)\n"
+         "  --content DIR  folder of the built-in content (default: what the build wrote)\n"
          "  --script FILE  run the commands in FILE with fixed 1/40 s frames, then exit\n"
          "                 (exit code 1 if a command was wrong)\n"
          "  --frames N     run N frames and exit\n"

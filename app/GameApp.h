@@ -11,7 +11,11 @@ class GameApp {
  public:
   struct Options {
     std::string dataDir;     // empty: $XDG_DATA_HOME/chicken-defence or ~/.local/share/...
+#ifdef GAME_CONTENT_DIR
+    std::string contentDir = GAME_CONTENT_DIR;
+#else
     std::string contentDir = "content";
+#endif
     std::string script;      // run this file and exit
     long frames = -1;        // run this many frames and exit
     bool debug = false;
