@@ -63,6 +63,8 @@ class Component : public Object {
 
   bool awoken() const { return awoken_; }
   bool started() const { return started_; }
+  /// True once destroyed (it may still sit in its object's list until the end of the frame).
+  bool destroyed() const { return destroyed_; }
 
  protected:
   virtual void Awake() {}

@@ -2,6 +2,7 @@
 // Each component lists its tunable fields once, in VisitFields; the same list serves data
 // templates (JSON), reference remapping on Instantiate, and inspection in tests.
 #include <string>
+#include <type_traits>
 #include <string_view>
 #include <vector>
 
@@ -15,8 +16,20 @@ class GameObject;
 /// Finds the object a reference field should point at, given the object a path named.
 using RefResolver = Object* (*)(GameObject*);
 
+/// Return go as an Object (defined where GameObject is complete).
+Object* AsObject(GameObject* go);
+/// Return go's first live component for which match holds, or nullptr.
+Object* FirstComponentMatching(GameObject* go, bool (*match)(const Object*));
+
 template <class T>
-Object* ResolveRefTo(GameObject* go);
+Object* ResolveRefTo(GameObject* go) {
+  if (!go) return nullptr;
+  if constexpr (std::is_same_v<T, GameObject>) {
+    return AsObject(go);
+  } else {
+    return FirstComponentMatching(go, [](const Object* o) { return dynamic_cast<const T*>(o) != nullptr; });
+  }
+}
 
 class FieldVisitor {
  public:

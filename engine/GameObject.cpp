@@ -4,6 +4,15 @@
 
 namespace engine {
 
+Object* AsObject(GameObject* go) { return go; }
+
+Object* FirstComponentMatching(GameObject* go, bool (*match)(const Object*)) {
+  if (!go) return nullptr;
+  for (auto& c : go->components())
+    if (!c->destroyed() && match(c.get())) return c.get();
+  return nullptr;
+}
+
 GameObject::GameObject(World* world, std::string name)
     : world_(world), name_(std::move(name)), transform_(this) {}
 

@@ -138,12 +138,6 @@ std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
   return go_ ? go_->GetComponentsInChildren<T>(includeInactive) : std::vector<T*>{};
 }
 
-template <class T>
-Object* ResolveRefTo(GameObject* go) {
-  if (!go) return nullptr;
-  if constexpr (std::is_same_v<T, GameObject>) return go;
-  else return go->GetComponent<T>();
-}
 
 }  // namespace engine
 

@@ -1,5 +1,7 @@
 #include "core/config/CellText.h"
 
+#include "core/services/Common.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -28,15 +30,7 @@ std::vector<std::string_view> CellText::Split(std::string_view s, std::string_vi
   return out;
 }
 
-std::optional<int> CellText::ParseInt(std::string_view s) {
-  s = Trim(s);
-  if (s.empty()) return std::nullopt;
-  if (s.front() == '+') s.remove_prefix(1);
-  int value = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-  return value;
-}
+std::optional<int> CellText::ParseInt(std::string_view s) { return Common::ParseInt(s); }
 
 std::optional<float> CellText::ParseFloat(std::string_view s) {
   s = Trim(s);

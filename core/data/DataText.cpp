@@ -3,34 +3,18 @@
 #include <charconv>
 #include <limits>
 
+#include "core/services/Common.h"
 #include "engine/Log.h"
 
 namespace game {
 
+// One parser for the whole game: the common helpers' split (empty pieces dropped) and integer
+// reading (blanks trimmed, one optional sign, no locale).
 std::vector<std::string_view> DataText::Split(std::string_view text, char sep) {
-  std::vector<std::string_view> out;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find(sep, start);
-    if (end == std::string_view::npos) end = text.size();
-    if (end > start) out.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return out;
+  return Common::Split(text, sep);
 }
 
-std::optional<int> DataText::ParseInt(std::string_view text) {
-  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  // A leading plus is accepted like the platform's integer parser does; from_chars rejects it.
-  if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
-  if (text.empty()) return std::nullopt;
-  int value = 0;
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
-  return value;
-}
+std::optional<int> DataText::ParseInt(std::string_view text) { return Common::ParseInt(text); }
 
 std::vector<int> DataText::ParseIntList(std::string_view text, char sep, std::string_view key) {
   std::vector<int> out;

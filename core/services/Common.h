@@ -64,9 +64,11 @@ class Common {
   static DebugLines OnDrawRayCastCricle(const engine::Transform& areaTrans, float m_Radius,
                                         float m_Theta, engine::Color m_Color);
 
+  /// Split at sep, dropping empty pieces.
+  static std::vector<std::string_view> Split(std::string_view text, char sep);
+
  private:
   static std::string ShortText(long long magnitude);
-  static std::vector<std::string_view> Split(std::string_view text, char sep);
 };
 
 }  // namespace game
