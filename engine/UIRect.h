@@ -59,6 +59,11 @@ class UIRect : public Behaviour<UIRect> {
 
   void VisitFields(FieldVisitor& v) override;
 
+ protected:
+  // Lay out once when first shown, so a move of the Transform made right after (a fresh copy
+  // placed by code) counts as a move of the anchored position instead of being overwritten.
+  void Awake() override { SyncLayout(); }
+
  private:
   bool DrivenByCanvas() const;
   Rect ParentRect() const;

@@ -578,3 +578,18 @@ TEST_F(UITest, CameraProjectsKnownPoints) {
 }
 
 }  // namespace
+
+TEST(UIRectLayout, AFreshCopyMovedByItsTransformKeepsTheMove) {
+  engine::World w;
+  engine::GameObject* canvasGo = w.CreateObject("Canvas");
+  canvasGo->AddComponent<engine::Canvas>();
+  canvasGo->AddComponent<engine::UIRect>();
+  engine::GameObject* tmpl = w.CreateTemplate("Label");
+  tmpl->AddComponent<engine::UIRect>();
+  engine::GameObject* copy = w.Instantiate(*tmpl, &canvasGo->transform());
+  copy->transform().SetLocalPosition({100, 50, 0});
+  auto* rect = copy->GetComponent<engine::UIRect>();
+  EXPECT_FLOAT_EQ(rect->anchoredPosition().x, 100);
+  EXPECT_FLOAT_EQ(rect->anchoredPosition().y, 50);
+  EXPECT_FLOAT_EQ(copy->transform().localPosition().x, 100);
+}
