@@ -6,6 +6,12 @@ namespace engine {
 
 Object* AsObject(GameObject* go) { return go; }
 
+Transform* TransformOfSlot(const ObjectSlot* slot) {
+  return slot && slot->ptr ? &static_cast<GameObject*>(slot->ptr)->transform() : nullptr;
+}
+
+std::shared_ptr<ObjectSlot> SlotOfTransform(Transform* t) { return t->gameObject()->Slot(); }
+
 Object* FirstComponentMatching(GameObject* go, bool (*match)(const Object*)) {
   if (!go) return nullptr;
   for (auto& c : go->components())

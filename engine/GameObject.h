@@ -143,31 +143,6 @@ std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
 
 namespace engine {
 
-/// A handle to a Transform holds its GameObject's cell: it reads empty once the object is gone,
-/// and Instantiate remaps it like a GameObject reference.
-template <>
-class Ref<Transform> {
- public:
-  Ref() = default;
-  Ref(std::nullptr_t) {}
-  Ref(Transform* t) : slot_(t ? t->gameObject()->Slot() : nullptr) {}
-  Transform* Get() const {
-    return slot_ && slot_->ptr ? &static_cast<GameObject*>(slot_->ptr)->transform() : nullptr;
-  }
-  Transform* operator->() const { return Get(); }
-  Transform& operator*() const { return *Get(); }
-  explicit operator bool() const { return Get() != nullptr; }
-  void Reset() { slot_.reset(); }
-  bool operator==(const Ref& o) const { return Get() == o.Get(); }
-  bool operator==(const Transform* p) const { return Get() == p; }
-  bool operator==(std::nullptr_t) const { return Get() == nullptr; }
-  const std::shared_ptr<ObjectSlot>& RawSlot() const { return slot_; }
-  static Ref FromSlot(std::shared_ptr<ObjectSlot> s) { Ref r; r.slot_ = std::move(s); return r; }
-
- private:
-  std::shared_ptr<ObjectSlot> slot_;
-};
-
 template <>
 inline Object* ResolveRefTo<Transform>(GameObject* go) { return go; }
 

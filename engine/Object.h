@@ -67,4 +67,33 @@ class Ref {
   std::shared_ptr<ObjectSlot> slot_;
 };
 
+class Transform;
+/// The transform of the game object in slot (nullptr when gone); defined with GameObject.
+Transform* TransformOfSlot(const ObjectSlot* slot);
+/// The cell of the game object that owns t.
+std::shared_ptr<ObjectSlot> SlotOfTransform(Transform* t);
+
+/// A handle to a Transform holds its GameObject's cell: it reads empty once the object is gone,
+/// and Instantiate remaps it like a GameObject reference.
+template <>
+class Ref<Transform> {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(Transform* t) : slot_(t ? SlotOfTransform(t) : nullptr) {}
+  Transform* Get() const { return TransformOfSlot(slot_.get()); }
+  Transform* operator->() const { return Get(); }
+  Transform& operator*() const { return *Get(); }
+  explicit operator bool() const { return Get() != nullptr; }
+  void Reset() { slot_.reset(); }
+  bool operator==(const Ref& o) const { return Get() == o.Get(); }
+  bool operator==(const Transform* p) const { return Get() == p; }
+  bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+  const std::shared_ptr<ObjectSlot>& RawSlot() const { return slot_; }
+  static Ref FromSlot(std::shared_ptr<ObjectSlot> s) { Ref r; r.slot_ = std::move(s); return r; }
+
+ private:
+  std::shared_ptr<ObjectSlot> slot_;
+};
+
 }  // namespace engine

@@ -52,7 +52,9 @@ void SceneManager::EndOfFrame() {
   }
 }
 
-void SceneManager::SwitchTo(const std::string& name) {
+void SceneManager::SwitchTo(const std::string& requested) {
+  // The caller's string may belong to an object that the switch destroys.
+  const std::string name = requested;
   auto it = builders_.find(name);
   if (it == builders_.end()) return;
   Builder b = it->second;
