@@ -34,6 +34,8 @@ class GameManager {
   void SetIsPause(bool on) { isPause_ = on; }
   /// Return whether a battle runs (between StartGame and GameOver).
   bool IsPlaying() const { return isPlaying_; }
+  /// Set or clear the running flag without raising any event (leaving a battle for the menus).
+  void SetIsPlaying(bool on) { isPlaying_ = on; }
 
   /// Return the engine's time scale.
   float TimeScale() const;
