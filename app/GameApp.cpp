@@ -13,6 +13,7 @@
 
 #include "app/LineReader.h"
 #include "app/RegisterScenes.h"
+#include "platform/StatisticsControl.h"
 #include "engine/EngineComponents.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -175,6 +176,8 @@ int GameApp::Run(std::ostream& out, std::ostream& err) {
   world.scenes().LoadScene(first);
 
   engine::TextFrontEnd fe(world, out);
+  RegisterCommands(fe);
+  int code = 0;
   if (!opt_.script.empty()) {
     std::ifstream in(opt_.script);
     if (!in) {
@@ -183,13 +186,15 @@ int GameApp::Run(std::ostream& out, std::ostream& err) {
     }
     int errors = fe.RunScript(in);
     out.flush();
-    return errors > 0 ? 1 : 0;
-  }
-  if (opt_.frames >= 0) {
+    code = errors > 0 ? 1 : 0;
+  } else if (opt_.frames >= 0) {
     fe.StepFrames(opt_.frames);
-    return 0;
+  } else {
+    code = Interactive(world, fe, out, err);
   }
-  return Interactive(world, fe, out, err);
+  // The program is closing: the services that report or save on quit do it now.
+  StatisticsControl::Instance(world).OnApplicationQuit();
+  return code;
 }
 
 }  // namespace game

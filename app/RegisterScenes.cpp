@@ -1,14 +1,26 @@
 #include "app/RegisterScenes.h"
 
-#include "app/DemoScene.h"
+#include "battle/frontend/BattleCommands.h"
+#include "battle/map/MapCommand.h"
+#include "core/startup/GameComponents.h"
+#include "core/startup/GameScene.h"
+#include "core/startup/LoadingScene.h"
+#include "core/startup/SceneNames.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 
 namespace game {
 
 std::string RegisterScenes(engine::World& world) {
-  world.scenes().Register("Demo", &BuildDemoScene);
-  return "Demo";
+  RegisterGameComponents();
+  world.scenes().Register(SceneNames::kLoading, &BuildLoadingScene);
+  world.scenes().Register(SceneNames::kGame, &BuildGameScene);
+  return SceneNames::kLoading;
+}
+
+void RegisterCommands(engine::TextFrontEnd& frontEnd) {
+  MapCommand::Register(frontEnd);
+  BattleCommands::Register(frontEnd);
 }
 
 }  // namespace game

@@ -16,7 +16,7 @@ void Light::SetSpotAngle(float deg) {
 }
 
 void Light::VisitFields(FieldVisitor& v) {
-  v.Field("type", type_);
+  v.Field("lightType", type_);  // "type" names the component in templates
   v.Field("intensity", intensity_);
   v.Field("color", color_);
   v.Field("range", range_);

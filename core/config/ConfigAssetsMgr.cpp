@@ -2,7 +2,11 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 
+#include "battle/map/MapChecker.h"
+#include "battle/map/MapFile.h"
+#include "battle/map/MapLibrary.h"
 #include "core/config/AtomicFile.h"
 #include "core/config/CellText.h"
 #include "core/config/ContentLayout.h"
@@ -62,6 +66,46 @@ std::optional<std::vector<std::string>> ManifestNames(const engine::AssetBundle&
   return names;
 }
 
+// True when every entry of a level-map bundle is a map under its own name that keeps the map
+// rules. One damaged entry spoils the whole bundle, as one damaged table spoils the
+// configuration bundle: a half-replaced map set could pair maps that do not belong together.
+bool LevelBundleSound(const engine::AssetBundle& bundle, std::string& error) {
+  std::map<std::string, std::string, std::less<>> texts;
+  for (const std::string& name : bundle.Names()) {
+    std::string e;
+    auto text = bundle.ReadText(name, &e);
+    if (!text) {
+      error = name + ": " + e;
+      return false;
+    }
+    if (text->size() > MapFile::kMaxBytes) {
+      error = name + ": the map is too large";
+      return false;
+    }
+    texts.emplace(name + ".json", std::move(*text));
+  }
+  MapChecker checker;
+  checker.LoadTexts(texts);
+  if (checker.Check(nullptr)) return true;
+  for (const ContentIssue& issue : checker.issues())
+    error += (error.empty() ? "" : "; ") + issue.ToString();
+  return false;
+}
+
+bool HoldsAny(const VirtualModeListConfig& list) {
+  if (!list.modeList) return false;
+  for (const ModeObject& m : *list.modeList)
+    if (!m.missing()) return true;
+  return false;
+}
+
+bool Holds(const VirtualModeListConfig& list, const std::string& name) {
+  if (!list.modeList) return false;
+  for (const ModeObject& m : *list.modeList)
+    if (!m.missing() && m.name() == name) return true;
+  return false;
+}
+
 }  // namespace
 
 ConfigAssetsMgr& ConfigAssetsMgr::Instance() { return Instance(engine::World::Current()); }
@@ -105,6 +149,27 @@ void ConfigAssetsMgr::Awake() {
     engine::Log::Error("ConfigAssetsMgr: no built-in tables (" + error + ")");
   }
   SetTables(template_);
+
+  // The template maps: the built-in level-map bundle.
+  engine::World& w = world();
+  mapBuilder = [&w](const engine::AssetBundle& b, const std::string& n) {
+    return MapLibrary::BuildEntry(w, b, n);
+  };
+  const std::string mapsPath =
+      (std::filesystem::path(world().paths().resources) / ContentLayout::kLevelBundle).string();
+  std::error_code ec;
+  if (!std::filesystem::exists(mapsPath, ec)) {
+    engine::Log::Debug("ConfigAssetsMgr: no built-in level maps at " + mapsPath);
+  } else if (auto maps = engine::AssetBundle::OpenFile(mapsPath, &error)) {
+    std::string why;
+    if (LevelBundleSound(*maps, why))
+      MapLibrary::Install(world(), *maps, _levelModeListConfig, _levelModeListConfigPro);
+    else
+      engine::Log::Error("ConfigAssetsMgr: the built-in level maps are damaged: " + why);
+  } else {
+    engine::Log::Error("ConfigAssetsMgr: the built-in level maps do not open: " + error);
+  }
+
   // The A/B choice stands only until a configuration bundle loads.
   _levelConfig =
       StatisticsControl::Instance(world()).GetAbTestId() == 2 ? levelConfig_B : levelConfig_A;
@@ -379,13 +444,32 @@ engine::Routine ConfigAssetsMgr::LocalLoadAsset(LoadState* state) {
   auto levels = engine::AssetBundle::OpenFile(PersistentPath(ContentLayout::kLevelBundle), &error);
   co_await engine::NextFrame();
   if (levels) {
-    state->levelLoaded = true;
-    if (mapBuilder)
-      for (const std::string& name : levels->Names())
-        if (engine::GameObject* map = mapBuilder(*levels, name))
-          _levelModeListConfig.SetObject(map);
+    std::string why;
+    if (LevelBundleSound(*levels, why)) {
+      UseLevelBundle(*levels);
+      state->levelLoaded = true;
+    } else {
+      engine::Log::Error("ConfigAssetsMgr: the level-map bundle is damaged, the template maps stay: " +
+                         why);
+    }
   } else {
-    Message(kLevelsNotLoaded, false);
+    engine::Log::Error("ConfigAssetsMgr: " + error);
+  }
+  if (!state->levelLoaded) Message(kLevelsNotLoaded, false);
+}
+
+void ConfigAssetsMgr::UseLevelBundle(const engine::AssetBundle& bundle) {
+  if (!HoldsAny(_levelModeListConfig) && !HoldsAny(_levelModeListConfigPro)) {
+    // No template maps (a build without the built-in copy): the loaded bundle is the map set.
+    MapLibrary::Install(world(), bundle, _levelModeListConfig, _levelModeListConfigPro);
+    return;
+  }
+  if (!mapBuilder) return;
+  for (const std::string& name : bundle.Names()) {
+    // A bundle replaces normal maps the template has; building the others would only leave
+    // unused templates behind.
+    if (!Holds(_levelModeListConfig, name)) continue;
+    if (engine::GameObject* map = mapBuilder(bundle, name)) _levelModeListConfig.SetObject(map);
   }
 }
 

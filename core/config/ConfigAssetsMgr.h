@@ -11,8 +11,13 @@
 // is a failed download; a body that is not a bundle is never stored; files are written to a
 // temporary name and renamed; a failed manifest (or one that lists nothing readable) keeps the
 // downloaded files and copies a built-in one only where none exists; the version is parsed as
-// an integer; and the new version is withheld when the configuration or level-map bundle of the
-// manifest was not stored or does not load, so the next start tries again.
+// an integer; the new version is withheld when the configuration or level-map bundle of the
+// manifest was not stored or does not load, so the next start tries again; and a level-map
+// bundle holding an entry that is not a sound map is not used at all (the template maps stay),
+// as a configuration bundle with a damaged table is not.
+//
+// The template maps are the built-in level-map bundle of the resources folder; a loaded bundle
+// replaces the normal maps of the same name and adds none.
 //
 // A scene singleton: Instance(world) creates the object "ConfigAssetsMgr", kept across scene
 // loads.
@@ -97,7 +102,8 @@ class ConfigAssetsMgr : public engine::Behaviour<ConfigAssetsMgr> {
   double noProgressSeconds = 15.0;
   /// Where bundle downloads are reported; the analytics service unless replaced.
   RecordSink recordSink;
-  /// Turns level-map bundle entries into map objects; none until the map format exists.
+  /// Turns a level-map bundle entry into a map object; the map library's builder unless
+  /// replaced.
   MapBuilder mapBuilder;
 
   /// Start the work: version check, download when the version differs, load, final message.
@@ -131,6 +137,7 @@ class ConfigAssetsMgr : public engine::Behaviour<ConfigAssetsMgr> {
   engine::Routine LocalToPersistentDataPath(std::string assetName, bool onlyWhenMissing);
   engine::Routine LocalLoadAsset(LoadState* state);
 
+  void UseLevelBundle(const engine::AssetBundle& bundle);
   void Report(const std::string& name, int seconds, int result);
   void Message(const std::string& text, bool isEnter);
   void SetTables(const ConfigTables& tables);

@@ -44,15 +44,26 @@ std::string ContentBuilder::VersionFile(int version) {
 
 bool ContentBuilder::WriteServerFolder(const ConfigTables& tables, const std::string& root,
                                        int version, std::string& error) {
+  return WriteServerFolder(tables, {}, root, version, error);
+}
+
+bool ContentBuilder::WriteServerFolder(const ConfigTables& tables,
+                                       const std::vector<std::uint8_t>& levelBundle,
+                                       const std::string& root, int version, std::string& error) {
   auto config = ConfigBundle(tables, error);
   if (config.empty()) return false;
-  auto manifest = ManifestBundle({ContentLayout::kConfigBundle}, error);
+  std::vector<std::string> names{ContentLayout::kConfigBundle};
+  if (!levelBundle.empty()) names.emplace_back(ContentLayout::kLevelBundle);
+  auto manifest = ManifestBundle(names, error);
   if (manifest.empty()) return false;
   const std::filesystem::path base(root);
   const std::filesystem::path folder = base / ContentLayout::kBundleFolder;
   std::string versionText = VersionFile(version);
-  // The version file goes last: a server folder caught half-written still announces the old one.
+  // The bundles before the manifest that lists them, and the version file last: a server
+  // folder caught half-written still announces the old version.
   return WriteBytes(folder / ContentLayout::kConfigBundle, config, error) &&
+         (levelBundle.empty() ||
+          WriteBytes(folder / ContentLayout::kLevelBundle, levelBundle, error)) &&
          WriteBytes(folder / ContentLayout::kManifestBundle, manifest, error) &&
          WriteBytes(base / ContentLayout::kVersionFile,
                     std::vector<std::uint8_t>(versionText.begin(), versionText.end()), error);
@@ -60,9 +71,17 @@ bool ContentBuilder::WriteServerFolder(const ConfigTables& tables, const std::st
 
 bool ContentBuilder::WriteBuiltIn(const ConfigTables& tables, const std::string& folder,
                                   std::string& error) {
+  return WriteBuiltIn(tables, {}, folder, error);
+}
+
+bool ContentBuilder::WriteBuiltIn(const ConfigTables& tables,
+                                  const std::vector<std::uint8_t>& levelBundle,
+                                  const std::string& folder, std::string& error) {
   auto config = ConfigBundle(tables, error);
   if (config.empty()) return false;
-  return WriteBytes(std::filesystem::path(folder) / ContentLayout::kConfigBundle, config, error);
+  const std::filesystem::path base(folder);
+  return WriteBytes(base / ContentLayout::kConfigBundle, config, error) &&
+         (levelBundle.empty() || WriteBytes(base / ContentLayout::kLevelBundle, levelBundle, error));
 }
 
 }  // namespace game

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 
+#include "battle/map/LevelClip.h"
+#include "battle/map/MapChecker.h"
+#include "battle/map/MapLibrary.h"
 #include "core/config/AtomicFile.h"
 #include "core/config/ConfigAssetsMgr.h"
 #include "core/config/ContentBuilder.h"
@@ -30,12 +34,17 @@ using Messages = std::vector<std::pair<std::string, bool>>;
 const std::string kFolder = std::string("/") + ContentLayout::kBundleFolder + "/";
 const std::string kManifestPath = kFolder + ContentLayout::kManifestBundle;
 const std::string kConfigPath = kFolder + ContentLayout::kConfigBundle;
+const std::string kLevelPath = kFolder + ContentLayout::kLevelBundle;
 constexpr const char* kBuiltInChapter = "Sunny Farm";
 constexpr const char* kServerChapter = "Server Farm";
 
-// The checked-in tables (the built-in copy) and a server edition whose first chapter is renamed.
+// The checked-in tables (the built-in copy) and a server edition whose first chapter is renamed;
+// the checked-in maps, a server edition whose Level_1 camera stands higher, and a map bundle
+// that opens but holds a damaged Level_1.
+constexpr float kBuiltInCameraY = 20, kServerCameraY = 31;
 struct Editions {
   Bytes builtIn, server, olderDownload;
+  Bytes builtInMaps, serverMaps, damagedMaps;
   static const Editions& Get() {
     static const Editions e = [] {
       Editions out;
@@ -52,6 +61,21 @@ struct Editions {
       };
       out.server = rename(kServerChapter);
       out.olderDownload = rename("Older Farm");
+
+      MapChecker maps;
+      maps.LoadFolder((cfgtest::ContentTables() / ".." / "maps").string());
+      std::vector<std::string> texts = maps.texts();
+      out.builtInMaps = *MapLibrary::BundleBytes(maps.maps(), texts, error);
+      for (size_t i = 0; i < texts.size(); ++i)
+        if (maps.maps()[i].name == "Level_1") {
+          nlohmann::json j = nlohmann::json::parse(texts[i]);
+          j["camera"]["position"] = {0, kServerCameraY, -11};
+          texts[i] = j.dump();
+        }
+      out.serverMaps = *MapLibrary::BundleBytes(maps.maps(), texts, error);
+      engine::AssetBundleWriter damaged;
+      damaged.AddText("Level_1", "{\"name\": \"Level_1\", \"rows\": [");
+      out.damagedMaps = *damaged.Build();
       return out;
     }();
     return e;
@@ -79,6 +103,8 @@ struct Case {
   std::optional<int> version;                        // the stored version afterwards
   const char* chapter;                               // the level table in use
   std::vector<std::string> neverRequested = {};
+  bool builtInMaps = false;                 // a levelprefab.ab among the built-in copies
+  std::optional<float> cameraY = std::nullopt;  // Level_1's camera height; nullopt: no such map
 };
 
 void Announce(tools::LocalHttpServer& s, const std::string& versionJson) {
@@ -88,6 +114,7 @@ void Announce(tools::LocalHttpServer& s, const std::string& versionJson) {
 void ServeBundles(tools::LocalHttpServer& s, const std::vector<std::string>& names) {
   s.SetContent(kManifestPath, Text(Manifest(names)));
   s.SetContent(kConfigPath, Text(Editions::Get().server));
+  s.SetContent(kLevelPath, Text(Editions::Get().serverMaps));
   std::string error;
   engine::AssetBundleWriter extra;
   extra.AddText("readme", "an extra bundle");
@@ -105,6 +132,10 @@ TEST_P(ConfigDownloadTest, Runs) {
   std::string error;
   ASSERT_TRUE(AtomicFile::Write((builtin / ContentLayout::kConfigBundle).string(), editions.builtIn,
                                 error));
+  if (c.builtInMaps) {
+    ASSERT_TRUE(AtomicFile::Write((builtin / ContentLayout::kLevelBundle).string(),
+                                  editions.builtInMaps, error));
+  }
   fs::create_directories(persistent);
   if (c.persistentConfig) {
     ASSERT_TRUE(AtomicFile::Write((persistent / ContentLayout::kConfigBundle).string(),
@@ -167,7 +198,9 @@ TEST_P(ConfigDownloadTest, Runs) {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(persistent, ec)) {
     std::string n = entry.path().filename().string();
-    EXPECT_TRUE(n == ContentLayout::kConfigBundle || n == "extra.ab") << n;
+    EXPECT_TRUE(n == ContentLayout::kConfigBundle || n == ContentLayout::kLevelBundle ||
+                n == "extra.ab")
+        << n;
   }
   EXPECT_FALSE(fs::exists(dir.path() / "x"));
   if (c.version) {
@@ -178,13 +211,23 @@ TEST_P(ConfigDownloadTest, Runs) {
   }
   EXPECT_EQ(mgr._levelConfig->GetInfo(1)->chapterName, c.chapter);
   for (const std::string& path : c.neverRequested) EXPECT_EQ(server.RequestCount(path), 0) << path;
+  if (c.cameraY) {
+    engine::GameObject* map = mgr._levelModeListConfig.GetObject("Level_1");
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->GetComponent<LevelClip>(), nullptr);
+    EXPECT_EQ(map->GetComponent<LevelClip>()->cameraPos.y, *c.cameraY);
+    EXPECT_NE(mgr._levelModeListConfigPro.GetObject("Special_1"), nullptr);
+  } else {
+    EXPECT_FALSE(mgr._levelModeListConfig.modeList && !mgr._levelModeListConfig.modeList->empty());
+  }
 }
 
 const Bytes& BuiltIn() { return Editions::Get().builtIn; }
 const Bytes& Served() { return Editions::Get().server; }
 const Bytes& Older() { return Editions::Get().olderDownload; }
 
-// The level-map bundle does not exist yet, so every load reports it ("加载___2,null").
+// Rows without built-in maps have no level-map bundle at all, so their loads report it
+// ("加载___2,null").
 const std::pair<std::string, bool> kStart{"", false}, kUpdate{"Update resources", false},
     kNoConfig{"加载___1,null", false}, kNoLevels{"加载___2,null", false}, kDone{"", true},
     kOffline{"Unable to connect to the network", true};
@@ -422,7 +465,70 @@ INSTANTIATE_TEST_SUITE_P(
                            {{"Android.manifest", 1}, {"config.ab", 1}},
                            std::nullopt,
                            std::nullopt,
-                           kBuiltInChapter}),
+                           kBuiltInChapter},
+                      Case{"no server, first start: the built-in maps are copied and load",
+                           std::nullopt,
+                           std::nullopt,
+                           nullptr,
+                           false,
+                           {kStart, kOffline},
+                           {},
+                           BuiltIn(),
+                           std::nullopt,
+                           kBuiltInChapter,
+                           {},
+                           true,
+                           kBuiltInCameraY},
+                      Case{"the level maps download and replace the template maps",
+                           std::nullopt,
+                           std::nullopt,
+                           [](tools::LocalHttpServer& s) {
+                             Announce(s, R"({"version":1005})");
+                             ServeBundles(s, {"config.ab", "levelprefab.ab"});
+                           },
+                           false,
+                           {kStart, kUpdate, kDone},
+                           {{"Android.manifest", 1}, {"config.ab", 0}, {"levelprefab.ab", 0}},
+                           Served(),
+                           1005,
+                           kServerChapter,
+                           {},
+                           true,
+                           kServerCameraY},
+                      Case{"a damaged level-map bundle: template maps stay, version withheld",
+                           1003,
+                           Older(),
+                           [](tools::LocalHttpServer& s) {
+                             Announce(s, R"({"version":1005})");
+                             ServeBundles(s, {"config.ab", "levelprefab.ab"});
+                             s.SetContent(kLevelPath, Text(Editions::Get().damagedMaps));
+                           },
+                           false,
+                           {kStart, kUpdate, kNoLevels, kDone},
+                           {{"Android.manifest", 1}, {"config.ab", 0}, {"levelprefab.ab", 0}},
+                           Served(),
+                           1003,
+                           kServerChapter,
+                           {},
+                           true,
+                           kBuiltInCameraY},
+                      Case{"a truncated level-map bundle: the built-in copy, version withheld",
+                           std::nullopt,
+                           std::nullopt,
+                           [](tools::LocalHttpServer& s) {
+                             Announce(s, R"({"version":1005})");
+                             ServeBundles(s, {"config.ab", "levelprefab.ab"});
+                             s.SetFault(kLevelPath, tools::HttpFault::Truncate);
+                           },
+                           false,
+                           {kStart, kUpdate, kDone},
+                           {{"Android.manifest", 1}, {"config.ab", 0}, {"levelprefab.ab", 1}},
+                           Served(),
+                           std::nullopt,
+                           kServerChapter,
+                           {},
+                           true,
+                           kBuiltInCameraY}),
     [](const ::testing::TestParamInfo<Case>& info) {
       std::string n;
       for (const char* p = info.param.name; *p; ++p)

@@ -1,0 +1,138 @@
+#include "battle/bot/BattleBot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/SceneControl.h"
+#include "battle/enemy/EnemySpawner.h"
+#include "battle/map/GroundUnit.h"
+#include "battle/map/MapClip.h"
+#include "battle/map/MapControl.h"
+#include "battle/map/WayPoint.h"
+#include "battle/trap/TrapSpawner.h"
+#include "battle_ui/TrapPoolSelectCtrl.h"
+#include "core/config/ConfigAssetsMgr.h"
+#include "core/services/GameManager.h"
+#include "engine/World.h"
+
+namespace game {
+
+namespace {
+
+constexpr DirectionType kDirections[] = {DirectionType::Forward, DirectionType::Right, DirectionType::Back,
+                                         DirectionType::Left};
+
+bool Contains(const std::vector<engine::Vector2>& list, engine::Vector2 id) {
+  return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+bool HasTemplate(engine::World& world, const TrapInfo& info) {
+  const ConfigAssetsMgr* config = ConfigAssetsMgr::Find(world);
+  if (!config || !config->_trapModeListConfig.modeList) return false;
+  for (const ModeObject& m : *config->_trapModeListConfig.modeList)
+    if (!m.missing() && m.name() == info.prefabName) return true;
+  return false;
+}
+
+}  // namespace
+
+std::vector<engine::Vector2> BattleBot::PathCells(engine::World& world) {
+  std::vector<engine::Vector2> cells;
+  MapControl* mc = MapControl::Instance(world);
+  MapClip* map = mc ? mc->m_MapClip.Get() : nullptr;
+  EnemySpawner* spawner = mc ? mc->m_EnemySpawner.Get() : nullptr;
+  if (!map || !spawner) return cells;
+  for (const auto& ref : spawner->newWayPointList) {
+    WayPoint* path = ref.Get();
+    if (!path) continue;
+    const std::vector<engine::Vector3>& points = path->GetWayPoint();
+    for (size_t i = 0; i < points.size(); ++i) {
+      const engine::Vector2 to = map->GetMapIdByPos(points[i]);
+      engine::Vector2 at = i == 0 ? to : map->GetMapIdByPos(points[i - 1]);
+      // Corner points may be far apart: walk the cells between them, one axis step at a time.
+      for (int guard = 0; guard < 256 && !(at == to); ++guard) {
+        if (!Contains(cells, at)) cells.push_back(at);
+        if (at.x != to.x) at.x += to.x > at.x ? 1.0f : -1.0f;
+        else at.y += to.y > at.y ? 1.0f : -1.0f;
+      }
+      if (!Contains(cells, to)) cells.push_back(to);
+    }
+  }
+  return cells;
+}
+
+int BattleBot::PlaceAffordableTraps() {
+  engine::World& w = world();
+  SceneControl* sc = SceneControl::Instance(w);
+  TrapSpawner* traps = TrapSpawner::Instance(w);
+  MapControl* mc = MapControl::Instance(w);
+  MapClip* map = mc ? mc->m_MapClip.Get() : nullptr;
+  if (!sc || !traps || !map) return 0;
+  const std::vector<engine::Vector2> path = PathCells(w);
+  std::vector<engine::Vector2> beside;
+  for (engine::Vector2 p : path)
+    for (DirectionType d : kDirections)
+      if (const engine::Vector2 n = MapClip::StepId(p, d); !Contains(path, n) && !Contains(beside, n)) beside.push_back(n);
+
+  int placed = 0;
+  for (bool progress = true; progress;) {
+    progress = false;
+    // Dearest first: the strongest traps cost the most.
+    std::vector<const TrapInfo*> offer;
+    for (int id : traps->CatalogueIds())
+      if (const TrapInfo* info = traps->GetTempTrapInfo(id);
+          info && info->value <= sc->CurLevelGold && !traps->IsFullLimit(id) && HasTemplate(w, *info))
+        offer.push_back(info);
+    std::stable_sort(offer.begin(), offer.end(), [](const TrapInfo* a, const TrapInfo* b) { return a->value > b->value; });
+    for (const TrapInfo* info : offer) {
+      const int id = static_cast<int>(info->trapEnum);
+      const bool floor = MapClip::IsGroundKind(info->trapType);
+      for (engine::Vector2 cellId : floor ? path : beside) {
+        GroundUnit* cell = map->GetGroundUnitByMapId(cellId);
+        if (!cell || !cell->isAllowAdditions || cell->HasTrap()) continue;
+        // A wall trap faces the path cell next to it first.
+        std::vector<DirectionType> order;
+        if (!floor)
+          for (DirectionType d : kDirections)
+            if (Contains(path, MapClip::StepId(cellId, d))) order.push_back(d);
+        for (DirectionType d : kDirections)
+          if (std::find(order.begin(), order.end(), d) == order.end()) order.push_back(d);
+        for (DirectionType d : order) {
+          if (traps->PlaceTrap(id, cell, d)) {
+            ++placed;
+            progress = true;
+            break;
+          }
+        }
+        if (progress) break;
+      }
+      if (progress) break;
+    }
+  }
+  placedCount += placed;
+  return placed;
+}
+
+void BattleBot::Update() {
+  engine::World& w = world();
+  SceneControl* sc = SceneControl::Instance(w);
+  if (!sc || !sc->IsFinishSelect) return;
+  GameManager& gm = w.Get<GameManager>();
+  if (!gm.IsPlaying()) {
+    // Prepared and not started: the pre-battle clock runs. One round of buying per pause.
+    if (!sc->isStartStatictisTime || !sc->isSelectTrap) {
+      placedThisPause_ = false;
+      return;
+    }
+    if (!placedThisPause_) PlaceAffordableTraps();
+    placedThisPause_ = true;
+    if (autoStart) gm.StartGame();
+    return;
+  }
+  const TrapPoolSelectCtrl* pool = TrapPoolSelectCtrl::Instance(w);
+  const bool between = pool && pool->IsBetweenWaves();
+  if (between && !placedThisPause_) PlaceAffordableTraps();
+  placedThisPause_ = between;
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include "battle/camera/CameraComponents.h"
+
+#include "battle/camera/CameraBehavior.h"
+#include "battle/camera/CameraControl.h"
+#include "battle/camera/LookAtCam.h"
+#include "battle/camera/OnButtonPressed.h"
+#include "battle/camera/RotateTouch.h"
+#include "engine/ComponentRegistry.h"
+
+namespace game {
+
+void RegisterCameraComponents() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<CameraBehavior>("CameraBehavior");
+  ComponentRegistry::Register<CameraControl>("CameraControl");
+  ComponentRegistry::Register<LookAtCam>("LookAtCam");
+  ComponentRegistry::Register<OnButtonPressed>("OnButtonPressed");
+  ComponentRegistry::Register<RotateTouch>("RotateTouch");
+}
+
+}  // namespace game

@@ -1,0 +1,262 @@
+#include "battle/frontend/BattleCommands.h"
+
+#include <ostream>
+
+#include "battle/SceneControl.h"
+#include "battle/bot/BattleBot.h"
+#include "battle/enemy/EnemySpawner.h"
+#include "battle/life/BattleLife.h"
+#include "battle/life/BattlePreparation.h"
+#include "battle/map/GroundUnit.h"
+#include "battle/map/MapClip.h"
+#include "battle/map/MapCommand.h"
+#include "battle/map/MapControl.h"
+#include "battle/map/MapText.h"
+#include "battle/trap/TrapBox.h"
+#include "battle/trap/TrapBoxUI.h"
+#include "battle/trap/TrapSpawner.h"
+#include "battle_ui/TrapPoolSelectCtrl.h"
+#include "core/services/GameManager.h"
+#include "core/ui/UIMgr.h"
+#include "engine/GameObject.h"
+#include "engine/TextFrontEnd.h"
+#include "engine/World.h"
+
+namespace game {
+
+namespace {
+
+using Args = engine::TextFrontEnd::Args;
+
+bool ParseDirection(const std::string& s, DirectionType& out) {
+  static const char* const kNames[] = {"forward", "right", "back", "left"};
+  for (int i = 0; i < 4; ++i)
+    if (s == kNames[i] || s == std::to_string(i + 1)) {
+      out = static_cast<DirectionType>(i + 1);
+      return true;
+    }
+  return false;
+}
+
+MapClip* CurrentMap(engine::World& w) {
+  MapControl* mc = MapControl::Instance(w);
+  MapClip* map = mc ? mc->m_MapClip.Get() : nullptr;
+  return map && !map->cellList.empty() ? map : nullptr;
+}
+
+bool ParseCell(const Args& a, size_t at, MapClip& map, GroundUnit*& out, std::string& error) {
+  long x = 0, y = 0;
+  if (!engine::TextFrontEnd::ParseInt(a[at], 0, 63, x) || !engine::TextFrontEnd::ParseInt(a[at + 1], 0, 63, y)) {
+    error = "usage";
+    return false;
+  }
+  out = map.GetGroundUnitByMapId({static_cast<float>(x), static_cast<float>(y)});
+  if (!out) error = "no cell (" + a[at] + ", " + a[at + 1] + ") on this map";
+  return out != nullptr;
+}
+
+TrapBox* TrapOnCell(TrapSpawner& traps, const GroundUnit* cell) {
+  for (const auto& r : traps.trapItemList)
+    if (TrapBox* t = r.Get(); t && t->curGroundUnit.Get() == cell) return t;
+  return nullptr;
+}
+
+// The trap dragged onto a cell and left there unbought, or nullptr.
+TrapBox* WaitingTrap(TrapSpawner& traps) {
+  TrapBox* t = traps.tempTrap.Get();
+  return t && !t->isBuy ? t : nullptr;
+}
+
+std::string Battle(engine::TextFrontEnd& fe, const Args& a) {
+  long level = 0;
+  if (a.size() != 1 || !engine::TextFrontEnd::ParseInt(a[0], 1, 100000, level)) return "usage";
+  std::string error = BattlePreparation::PrepareNormalLevel(fe.world(), static_cast<int>(level));
+  if (!error.empty()) return error;
+  fe.out() << "Level " << level << " prepared. " << BattleCommands::StatusLine(fe.world()) << "\n";
+  return "";
+}
+
+std::string Place(engine::TextFrontEnd& fe, const Args& a) {
+  if (a.size() != 3 && a.size() != 4) return "usage";
+  engine::World& w = fe.world();
+  long id = 0;
+  if (!engine::TextFrontEnd::ParseInt(a[0], 0, 1000000, id)) return "usage";
+  DirectionType d = DirectionType::Forward;
+  if (a.size() == 4 && !ParseDirection(a[3], d)) return "usage";
+  TrapSpawner* traps = TrapSpawner::Instance(w);
+  SceneControl* sc = SceneControl::Instance(w);
+  MapClip* map = CurrentMap(w);
+  if (!traps || !sc || !map) return "no battle (start a level first)";
+  if (!w.Get<GameManager>().IsPlaying() && !sc->isStartStatictisTime) return "no battle prepared (battle LEVEL first)";
+  GroundUnit* cell = nullptr;
+  std::string error;
+  if (!ParseCell(a, 1, *map, cell, error)) return error;
+  const TrapInfo* info = traps->GetTempTrapInfo(static_cast<int>(id));
+  if (!info) return "no trap " + a[0] + " in this battle's catalogue";
+  if (traps->IsFullLimit(static_cast<int>(id))) return "trap " + a[0] + " has reached its limit";
+  if (info->value > sc->CurLevelGold)
+    return "not enough gold: trap " + a[0] + " costs " + std::to_string(info->value) + ", gold " +
+           std::to_string(sc->CurLevelGold);
+  if (WaitingTrap(*traps)) traps->CloseTrapUIAndTrapBox();
+  if (a.size() == 4) {
+    if (!traps->PlaceTrap(static_cast<int>(id), cell, d))
+      return "trap " + a[0] + " does not fit on (" + a[1] + ", " + a[2] + ") facing " + a[3];
+    fe.out() << "placed " << info->prefabName << " at (" << a[1] << ", " << a[2] << "); gold " << sc->CurLevelGold
+             << "\n";
+    return "";
+  }
+  traps->CreateTrapById(static_cast<int>(id));
+  const engine::Ref<TrapBox> t(traps->tempTrap.Get());
+  if (!t) return "trap " + a[0] + " has no template";
+  traps->TrapMove(cell);
+  traps->StopNewTrapDrag();
+  if (!t || traps->tempTrap.Get() != t.Get())
+    return "trap " + a[0] + " does not fit on (" + a[1] + ", " + a[2] + ")";
+  fe.out() << info->prefabName << " waits on (" << a[1] << ", " << a[2] << ") facing "
+           << static_cast<int>(t->direction()) << "; turn or buy it\n";
+  return "";
+}
+
+std::string Turn(engine::TextFrontEnd& fe, const Args& a) {
+  DirectionType d;
+  if (a.size() != 1 || !ParseDirection(a[0], d)) return "usage";
+  TrapSpawner* traps = TrapSpawner::Instance(fe.world());
+  TrapBox* t = traps ? WaitingTrap(*traps) : nullptr;
+  if (!t) return "no trap waits to be bought (place one without a direction first)";
+  if (!t->TurnRoundTo(d)) return "the trap cannot face " + a[0] + " there";
+  return "";
+}
+
+std::string Buy(engine::TextFrontEnd& fe, const Args& a) {
+  if (!a.empty()) return "usage";
+  engine::World& w = fe.world();
+  TrapSpawner* traps = TrapSpawner::Instance(w);
+  TrapBox* t = traps ? WaitingTrap(*traps) : nullptr;
+  if (!t) return "no trap waits to be bought";
+  const engine::Ref<TrapBox> ref(t);
+  traps->GetBoxUI()->Btn_OnSureClick();
+  if (!ref || !ref->isBuy) return "not bought: the gold does not suffice or the trap does not fit";
+  if (SceneControl* sc = SceneControl::Instance(w)) fe.out() << "bought; gold " << sc->CurLevelGold << "\n";
+  return "";
+}
+
+std::string Sell(engine::TextFrontEnd& fe, const Args& a) {
+  if (a.size() != 2) return "usage";
+  engine::World& w = fe.world();
+  TrapSpawner* traps = TrapSpawner::Instance(w);
+  MapClip* map = CurrentMap(w);
+  if (!traps || !map) return "no battle (start a level first)";
+  GroundUnit* cell = nullptr;
+  std::string error;
+  if (!ParseCell(a, 0, *map, cell, error)) return error;
+  TrapBox* t = TrapOnCell(*traps, cell);
+  if (!t || !t->isBuy) return "no bought trap on (" + a[0] + ", " + a[1] + ")";
+  if (!traps->SellPlacedTrap(t)) return "the trap on (" + a[0] + ", " + a[1] + ") cannot be sold";
+  if (SceneControl* sc = SceneControl::Instance(w)) fe.out() << "sold; gold " << sc->CurLevelGold << "\n";
+  return "";
+}
+
+std::string Start(engine::TextFrontEnd& fe, const Args& a) {
+  if (!a.empty()) return "usage";
+  engine::World& w = fe.world();
+  SceneControl* sc = SceneControl::Instance(w);
+  GameManager& gm = w.Get<GameManager>();
+  if (!sc || !CurrentMap(w)) return "no battle (start a level first)";
+  if (gm.IsPlaying()) {
+    TrapPoolSelectCtrl* pool = TrapPoolSelectCtrl::Instance(w);
+    if (pool && pool->StartNextWaveNow()) return "";
+    return "the battle runs already";
+  }
+  if (!sc->isStartStatictisTime || !sc->isSelectTrap) return "no battle prepared (battle LEVEL first)";
+  gm.StartGame();
+  return "";
+}
+
+std::string Status(engine::TextFrontEnd& fe, const Args& a) {
+  if (!a.empty()) return "usage";
+  engine::World& w = fe.world();
+  MapClip* map = CurrentMap(w);
+  if (!map) return "no battle (start a level first)";
+  fe.out() << MapText::Draw(*map) << BattleCommands::StatusLine(w) << "\n";
+  return "";
+}
+
+std::string Bot(engine::TextFrontEnd& fe, const Args& a) {
+  if (!a.empty()) return "usage";
+  engine::World& w = fe.world();
+  SceneControl* sc = SceneControl::Instance(w);
+  if (!sc || !CurrentMap(w)) return "no battle (start a level first)";
+  if (!sc->gameObject()->GetComponent<BattleBot>()) sc->gameObject()->AddComponent<BattleBot>();
+  return "";
+}
+
+std::string WaitEnd(engine::TextFrontEnd& fe, const Args& a) {
+  double limit = 1800.0;
+  if (a.size() > 1 || (a.size() == 1 && (!engine::TextFrontEnd::ParseNumber(a[0], limit) || limit <= 0 || limit > 36000)))
+    return "usage";
+  engine::World& w = fe.world();
+  GameManager& gm = w.Get<GameManager>();
+  BattleLife* life = BattleLife::Instance(w);
+  if (!life || !CurrentMap(w)) return "no battle (start a level first)";
+  if (!gm.IsPlaying() && life->lastOutcome == 0) return "the battle has not started";
+  UIMgr* ui = UIMgr::Instance(w);
+  // The result dialog opens at most 1.5 s after the end; a scene without one waits no longer.
+  constexpr double kResultWait = 3.0;
+  double sinceEnd = 0.0;
+  auto shown = [&] {
+    if (life->lastOutcome == 0) return false;
+    if (!ui || ui->IsShowByDlg(UIDlgId::ResultDlg) || ui->IsShowByDlg(UIDlgId::SpecialResultDlg)) return true;
+    return sinceEnd >= kResultWait;
+  };
+  int lastWave = -1;
+  const long frames = static_cast<long>((limit + kResultWait) / fe.frameStep);
+  for (long i = 0; i < frames && !shown(); ++i) {
+    fe.StepFrames(1);
+    if (life->lastOutcome != 0) sinceEnd += fe.frameStep;
+    MapControl* mc = MapControl::Instance(w);
+    const EnemySpawner* s = mc ? mc->m_EnemySpawner.Get() : nullptr;
+    if (s && s->curWave != lastWave && gm.IsPlaying()) {
+      lastWave = s->curWave;
+      fe.out() << BattleCommands::StatusLine(w) << "\n";
+    }
+  }
+  // A battle ended without a result dialog in the scene still has its outcome.
+  if (life->lastOutcome == 0) return "the battle did not end within " + std::to_string(static_cast<int>(limit)) + " s";
+  fe.out() << "Result: " << (life->lastOutcome == 1 ? "success" : "defeated") << "\n";
+  if (const auto& r = life->lastReport)
+    fe.out() << "Report: waves passed " << r->passWave << ", gold received " << r->totalChickenNum << ", spent "
+             << r->useChickenNum << ", left " << r->surplusChickenNum << ", time " << r->gameTimes << " s, perfect "
+             << r->perfectPassId << "\n";
+  return "";
+}
+
+}  // namespace
+
+std::string BattleCommands::StatusLine(engine::World& world) {
+  const SceneControl* sc = SceneControl::Instance(world);
+  if (!sc) return "no battle";
+  MapControl* mc = MapControl::Instance(world);
+  const EnemySpawner* s = mc ? mc->m_EnemySpawner.Get() : nullptr;
+  std::string line = "Gold " + std::to_string(sc->CurLevelGold) + " | House " + std::to_string(sc->CurLevelHp) + "/" +
+                     std::to_string(sc->TotalLevelHp());
+  if (s) line += " | Wave " + std::to_string(s->curWave) + "/" + std::to_string(s->WaveCount());
+  if (const TrapPoolSelectCtrl* pool = TrapPoolSelectCtrl::Instance(world); pool && pool->IsBetweenWaves())
+    line += " | next wave in " + std::to_string(static_cast<int>(pool->NextWaveIn() + 0.999f)) + " s";
+  return line;
+}
+
+void BattleCommands::Register(engine::TextFrontEnd& fe) {
+  MapCommand::Register(fe);
+  fe.AddCommand("battle", "battle LEVEL", "prepare a normal level (pays its stamina)", Battle);
+  fe.AddCommand("place", "place TRAPID X Y [forward|right|back|left]",
+                "drag a trap onto a cell; with a direction it is turned and bought", Place);
+  fe.AddCommand("turn", "turn forward|right|back|left", "turn the trap waiting on its cell", Turn);
+  fe.AddCommand("buy", "buy", "buy the trap waiting on its cell", Buy);
+  fe.AddCommand("sell", "sell X Y", "sell the bought trap on a cell", Sell);
+  fe.AddCommand("start", "start", "start the battle, or the next wave at once", Start);
+  fe.AddCommand("status", "status", "print the map, gold, house hit points and wave", Status);
+  fe.AddCommand("bot", "bot", "let the bot place traps and start the battle", Bot);
+  fe.AddCommand("waitend", "waitend [SECONDS]", "run until the battle ends; print its result", WaitEnd);
+}
+
+}  // namespace game

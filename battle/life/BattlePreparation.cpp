@@ -1,0 +1,144 @@
+#include "battle/life/BattlePreparation.h"
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "battle/SceneControl.h"
+#include "battle/camera/InputTouch.h"
+#include "battle/enemy/EnemyTemplates.h"
+#include "battle/life/BattleLife.h"
+#include "battle/map/MapClip.h"
+#include "battle/map/MapControl.h"
+#include "battle/map/MapLibrary.h"
+#include "battle/trap/TrapLibrary.h"
+#include "battle/trap/TrapLinks.h"
+#include "battle/trap/TrapSpawner.h"
+#include "battle_ui/PlayWindow.h"
+#include "battle_ui/TrapPoolSelectCtrl.h"
+#include "core/config/ConfigAssetsMgr.h"
+#include "core/config/ContentLayout.h"
+#include "core/config/LevelInfo.h"
+#include "core/data/LevelDataMgr.h"
+#include "core/data/PowMgr.h"
+#include "core/services/GameManager.h"
+#include "core/ui/UIMgr.h"
+#include "engine/AssetBundle.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/PhysicsWorld.h"
+#include "engine/WallClock.h"
+#include "engine/World.h"
+
+namespace game {
+
+namespace {
+
+bool HasEntry(const VirtualModeListConfig& list, const std::string& name) {
+  if (!list.modeList) return false;
+  for (const ModeObject& m : *list.modeList)
+    if (!m.missing() && m.name() == name) return true;
+  return false;
+}
+
+bool IsEmpty(const VirtualModeListConfig& list) {
+  if (!list.modeList) return true;
+  for (const ModeObject& m : *list.modeList)
+    if (!m.missing()) return false;
+  return true;
+}
+
+// The level maps: the downloaded bundle, else the shipped one, else the map sources.
+void InstallMaps(engine::World& world, ConfigAssetsMgr& config) {
+  const std::filesystem::path resources(world.paths().resources);
+  for (const std::filesystem::path& file : {std::filesystem::path(world.paths().persistentData) / ContentLayout::kLevelBundle,
+                                            resources / ContentLayout::kLevelBundle}) {
+    std::error_code ec;
+    if (file.empty() || !std::filesystem::is_regular_file(file, ec)) continue;
+    std::string error;
+    std::optional<engine::AssetBundle> bundle = engine::AssetBundle::OpenFile(file.string(), &error);
+    if (!bundle) {
+      engine::Log::Error("level maps: " + file.string() + ": " + error);
+      continue;
+    }
+    if (MapLibrary::Install(world, *bundle, config._levelModeListConfig, config._levelModeListConfigPro) > 0) return;
+  }
+  MapLibrary::InstallFolder(world, (resources / "maps").string(), config._levelModeListConfig,
+                            config._levelModeListConfigPro);
+}
+
+}  // namespace
+
+SceneControl& BattlePreparation::EnsureBattleScene(engine::World& world) {
+  world.Get<engine::PhysicsWorld>();
+  ConfigAssetsMgr& config = ConfigAssetsMgr::Instance(world);
+  // Traps first: building the maps adds the special levels' prop templates to the trap list,
+  // which then no longer reads as empty.
+  if (IsEmpty(config._trapModeListConfig)) TrapLibrary::InstallBuiltIn(world);
+  if (IsEmpty(config._levelModeListConfig)) InstallMaps(world, config);
+  if (IsEmpty(config._enemyModeListConfig)) {
+    std::vector<std::string> errors;
+    EnemyTemplates::LoadInto(world, config._enemyModeListConfig, &errors);
+    for (const std::string& e : errors) engine::Log::Error("EnemyTemplates: " + e);
+  }
+  if (!InputTouch::Instance(world)) world.CreateObject("MainCamera")->AddComponent<InputTouch>();
+  SceneControl* sc = SceneControl::Instance(world);
+  bool made = false;
+  if (!sc) {
+    engine::GameObject* scene = world.CreateObject("Battle");
+    sc = scene->AddComponent<SceneControl>();
+    scene->AddComponent<MapControl>();
+    scene->AddComponent<TrapSpawner>();
+    made = true;
+  }
+  engine::GameObject* host = sc->gameObject();
+  if (!TrapPoolSelectCtrl::Instance(world)) host->AddComponent<TrapPoolSelectCtrl>();
+  if (!BattleLife::Instance(world)) host->AddComponent<BattleLife>();
+  // The map controller builds the selected level's map when it starts; an empty frame lets that
+  // happen now rather than over the map this preparation is about to build.
+  if (made) world.Step(0.0);
+  return *sc;
+}
+
+std::string BattlePreparation::PrepareNormalLevel(engine::World& world, int level) {
+  GameManager& gm = world.Get<GameManager>();
+  if (gm.IsPlaying()) return "a battle is running";
+  const LevelInfo* row = world.Get<LevelDataMgr>().GetLevelInfo(level);
+  if (!row) return "no level " + std::to_string(level) + " in the level table";
+  if (row->waveGold.empty()) return "level " + std::to_string(level) + " has no start gold";
+  const std::string mapName = row->levelName;
+  SceneControl& sc = EnsureBattleScene(world);
+  if (!HasEntry(ConfigAssetsMgr::Instance(world)._levelModeListConfig, mapName))
+    return "level " + std::to_string(level) + " has no map named " + mapName;
+  MapControl* mc = MapControl::Instance(world);
+  TrapSpawner* traps = TrapSpawner::Instance(world);
+  if (!mc || !traps) return "the battle scene has no map controller or trap spawner";
+  PowMgr& pow = world.Get<PowMgr>();
+  const int cost = StaminaCost(level);
+  if (!pow.expendPow(cost)) return "Not enough stamina";
+
+  // The previous battle's traps and enemies go before the new map comes.
+  sc.ClearScene();
+  sc.IsSpecialLevel = false;
+  sc.IsEndlessLevel = false;
+  sc.CurLevel = level;
+  sc.firstPassLevel = -1;
+  traps->InitTrapListInfo();
+  mc->CreateMap(level);
+  world.Get<TrapLinks>().cardIdList.clear();
+  if (UIMgr* ui = UIMgr::Instance(world)) ui->ChangeWindow(UIWindowID::Playing);
+  if (PlayWindow* pw = PlayWindow::Instance(world)) {
+    pw->fightId = std::to_string(level) + "@" + world.clock().Now().ToString();
+    pw->gameTime = 0.0f;
+  }
+  if (BattleLife* life = BattleLife::Instance(world)) life->ResetOutcome();
+  // The trap-pool panel's part: bind to the new map, prepare the state, place the preset traps.
+  if (TrapPoolSelectCtrl* pool = TrapPoolSelectCtrl::Instance(world)) pool->InitData();
+  sc.LoadingData();
+  if (MapClip* map = mc->m_MapClip.Get()) map->CreateDefaultTrap(level);
+  // No card choice is offered yet: every card of the catalogue is carried.
+  sc.IsFinishSelect = true;
+  return "";
+}
+
+}  // namespace game

@@ -1,0 +1,109 @@
+#include "battle/trap/TrapLinks.h"
+
+#include "battle/enemy/EnemyBase.h"
+#include "battle/enemy/EnemySpawner.h"
+#include "battle/map/MapControl.h"
+#include "battle/map/WayPoint.h"
+#include "core/config/ConfigAssetsMgr.h"
+#include "core/config/WaveSelectConfig.h"
+#include "core/services/Factory.h"
+#include "core/ui/UIIds.h"
+#include "core/ui/UIMgr.h"
+#include "engine/World.h"
+
+namespace game {
+
+// ---- wave choice ----
+
+const std::vector<int>& TrapLinks::ChosenWaveBuffIds(engine::World& world) {
+  return world.Get<TrapLinks>().cardIdList;
+}
+
+int TrapLinks::GetLimitAdditionValue(engine::World& world, int trapId) {
+  const ConfigAssetsMgr* config = ConfigAssetsMgr::Find(world);
+  if (!config || !config->_waveSelectConfig) return 0;
+  int n = 0;
+  for (int id : ChosenWaveBuffIds(world)) {
+    const WaveSelectInfo* row = config->_waveSelectConfig->GetInfo(id);
+    if (!row || row->upType != UpType::LimitNum) continue;
+    const bool alone = row->type == AdditionType::AloneTrap && row->additionId == trapId;
+    const bool all = row->type == AdditionType::ClassOfTrap && row->additionId == 3;
+    if (alone || all) ++n;
+  }
+  return n;
+}
+
+// ---- tutorial ----
+
+GuideStepEnum TrapLinks::CurGuideStep(engine::World& world) {
+  const auto& links = world.Get<TrapLinks>();
+  if (links.guideStep) return *links.guideStep;
+  return world.Get<NoviceGuideMgr>().CurGuideStep();
+}
+
+void TrapLinks::ResetGuideStep(engine::World& world) {
+  world.Get<TrapLinks>().guideStep.reset();
+  world.Get<NoviceGuideMgr>().ResetGuideStep();
+}
+
+void TrapLinks::OpenGuideTip(engine::World& world, int step) {
+  world.Get<TrapLinks>().guideTipSteps.push_back(step);
+  if (UIMgr* ui = UIMgr::Instance(world)) ui->ShowTip(UITipId::NoviceGuideTip, Params::Factory::Create(step));
+}
+
+void TrapLinks::HideGuideTip(engine::World& world) {
+  if (UIMgr* ui = UIMgr::Instance(world)) ui->HideTip(UITipId::NoviceGuideTip);
+}
+
+void TrapLinks::AddGuideStep(engine::World& world, GuideStepEnum step) {
+  auto& done = world.Get<TrapLinks>().doneGuideSteps;
+  for (GuideStepEnum s : done)
+    if (s == step) return;
+  done.push_back(step);
+}
+
+// ---- whole-battle skill ----
+
+std::optional<float> TrapLinks::NewTrapCreate(engine::World& world) {
+  return world.Get<TrapLinks>().cutCdPercent;
+}
+
+// ---- enemy hurt entries ----
+
+void TrapLinks::HurtCrossBow(EnemyBase& enemy, float damage, DirectionType, float, float) {
+  enemy.FinishAppenceBehaviour();
+  enemy.CutHp(damage, 2, false, false, nullptr);
+}
+
+void TrapLinks::HurtRollingStoneSpecial(EnemyBase& enemy, float num, bool, DirectionType, float,
+                                        float, EnemyVerticalState) {
+  enemy.FinishAppenceBehaviour();
+  enemy.CutHp(num, 1, false, false, nullptr);
+}
+
+// ---- enemy spawner ----
+
+bool TrapLinks::IsWaveStay(engine::World& world) { return world.Get<TrapLinks>().isWaveStay; }
+
+bool TrapLinks::IsLastWayPoint(engine::World& world, engine::Vector3 pos) {
+  MapControl* maps = MapControl::Instance(world);
+  EnemySpawner* spawner = maps ? maps->m_EnemySpawner.Get() : nullptr;
+  if (!spawner) return false;
+  for (const auto& ref : spawner->newWayPointList) {
+    WayPoint* path = ref.Get();
+    if (!path) continue;
+    const auto& points = path->GetWayPoint();
+    if (points.empty()) continue;
+    // Walking points stand 0.5 above their cells, so the test is made in the ground plane: a
+    // cell position would otherwise lie exactly 0.5 from its own end point and never match.
+    const engine::Vector3 d = points.back() - pos;
+    if (d.x * d.x + d.z * d.z < 0.25f) return true;
+  }
+  return false;
+}
+
+// ---- battle window ----
+
+TrapBoxUI* TrapLinks::PlayWindowTrapBoxUI(engine::World&) { return nullptr; }
+
+}  // namespace game

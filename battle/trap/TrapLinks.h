@@ -1,0 +1,97 @@
+#pragma once
+// The traps' calls into battle parts that do not offer them yet, gathered in one place so each
+// can be switched to the real call when its owner adds it. Until then each stands in as the
+// comment says; the data members hold what the missing part would hold and let a test (or the
+// front end) play that part. A world subsystem: world.Get<TrapLinks>().
+//
+// Waiting for:
+//   - WaveSelectCtrl (battle interface): cardIdList, GetLimitAdditionValue. Stand-in: cardIdList.
+//   - NoviceGuideMgr: entering a step, AddGuideStep; the guide tip with a step parameter.
+//     Stand-in: guideStep (read before the manager's step when set), the recorded lists.
+//   - WholeBuffControl: OnStartCutCdAction, OnEndCutCdAction, NewTrapCreate. Stand-in: the two
+//     events and cutCdPercent here.
+//   - EnemyBase: Hurt_CrossBow, Hurt_RollingStoneSpecial (damage only, without the repel and
+//     the knock-away flight until they exist).
+//   - EnemySpawner: isWaveStay, IsLastWayPoint (computed here from the paths in force).
+//   - PlayWindow: _trapBoxUI (the spawner makes a bare panel of its own when none is given).
+#include <optional>
+#include <vector>
+
+#include "battle_ui/NoviceGuideMgr.h"
+#include "core/config/EnemyInfo.h"
+#include "core/config/TrapInfo.h"
+#include "engine/Event.h"
+#include "engine/Math.h"
+
+namespace engine {
+class World;
+}
+
+namespace game {
+
+class EnemyBase;
+class TrapBoxUI;
+
+class TrapLinks {
+ public:
+  // ---- wave choice (WaveSelectCtrl) ----
+  /// The wave-choice row ids chosen in this battle, in the order chosen.
+  std::vector<int> cardIdList;
+  /// Return the chosen wave-choice ids of world's battle.
+  static const std::vector<int>& ChosenWaveBuffIds(engine::World& world);
+  /// Return how many chosen rows raise the placement limit of a trap id: LimitNum rows that
+  /// are AloneTrap rows of that id or ClassOfTrap rows of class 3; each counts 1.
+  static int GetLimitAdditionValue(engine::World& world, int trapId);
+
+  // ---- tutorial (NoviceGuideMgr and its tip) ----
+  /// The step shown, when set (read before the manager's own step).
+  std::optional<GuideStepEnum> guideStep;
+  /// The steps the guide tip was opened with, in order.
+  std::vector<int> guideTipSteps;
+  /// The steps recorded as done, in order.
+  std::vector<GuideStepEnum> doneGuideSteps;
+  /// Return the tutorial step shown now (Empty when none).
+  static GuideStepEnum CurGuideStep(engine::World& world);
+  /// End the current step.
+  static void ResetGuideStep(engine::World& world);
+  /// Open the guide tip with a step.
+  static void OpenGuideTip(engine::World& world, int step);
+  /// Hide the guide tip.
+  static void HideGuideTip(engine::World& world);
+  /// Record a step as done.
+  static void AddGuideStep(engine::World& world, GuideStepEnum step);
+
+  // ---- whole-battle skill (WholeBuffControl) ----
+  /// Raised with the cool-down factor when the skill's active phase starts.
+  engine::Event<float> OnStartCutCdAction;
+  /// Raised with 1 when it ends.
+  engine::Event<float> OnEndCutCdAction;
+  /// The factor while the active phase runs; empty when it does not.
+  std::optional<float> cutCdPercent;
+  /// Return the factor a trap set up now gets (empty when the skill is not active).
+  static std::optional<float> NewTrapCreate(engine::World& world);
+
+  // ---- enemy hurt entries not built yet (EnemyBase) ----
+  /// The crossbow bolt's hit: damage with colour id 2 (the repel comes with the entry).
+  static void HurtCrossBow(EnemyBase& enemy, float damage, DirectionType direction, float repelS,
+                           float repelT);
+  /// The boulder's special blast: damage with colour id 1 (the knock-away comes with the entry).
+  static void HurtRollingStoneSpecial(EnemyBase& enemy, float num, bool isSpecial,
+                                      DirectionType direction, float displacement, float moveT,
+                                      EnemyVerticalState changeState);
+
+  // ---- enemy spawner ----
+  /// True while a wave runs (the pause inside a wave is told from the pause between waves).
+  bool isWaveStay = false;
+  /// Return whether a wave of world's battle runs.
+  static bool IsWaveStay(engine::World& world);
+  /// Return whether pos is closer than 0.5 (in the ground plane) to the last point of any path
+  /// in force.
+  static bool IsLastWayPoint(engine::World& world, engine::Vector3 pos);
+
+  // ---- battle window ----
+  /// Return the playing window's trap panel, or nullptr.
+  static TrapBoxUI* PlayWindowTrapBoxUI(engine::World& world);
+};
+
+}  // namespace game

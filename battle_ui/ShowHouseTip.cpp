@@ -1,0 +1,14 @@
+#include "battle_ui/ShowHouseTip.h"
+
+#include "engine/GameObject.h"
+
+namespace game {
+
+void ShowHouseTip::ShowText(const std::string& text) {
+  if (!m_text) m_text = GetComponentInChildren<engine::UIText>(true);
+  if (m_text) m_text->text = text;
+}
+
+void ShowHouseTip::VisitFields(engine::FieldVisitor& v) { v.Field("m_text", m_text); }
+
+}  // namespace game

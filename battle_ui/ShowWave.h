@@ -1,0 +1,22 @@
+#pragma once
+// The one text of a banner or a damage number (waves, boss, map observation, level target),
+// set by the overlay effects when they make a copy of its template.
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/UIText.h"
+
+namespace game {
+
+class ShowWave : public engine::Behaviour<ShowWave> {
+ public:
+  /// The text label (this object's own label when not set).
+  engine::Ref<engine::UIText> m_text;
+
+  /// Set the banner text.
+  void ShowText(const std::string& text);
+
+  void VisitFields(engine::FieldVisitor& v) override;
+};
+
+}  // namespace game

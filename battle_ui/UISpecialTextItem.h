@@ -1,0 +1,21 @@
+#pragma once
+// One line of a special level's goal list on the special-level panel.
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/UIText.h"
+
+namespace game {
+
+class UISpecialTextItem : public engine::Behaviour<UISpecialTextItem> {
+ public:
+  /// The line's label (this object's own label, or its first child label, when not set).
+  engine::Ref<engine::UIText> m_text;
+
+  /// Show text as the line.
+  void ShowText(const std::string& text);
+
+  void VisitFields(engine::FieldVisitor& v) override;
+};
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#include "core/startup/GameComponents.h"
+
+#include "battle/camera/CameraComponents.h"
+#include "battle/enemy/EnemyComponents.h"
+#include "battle/kinds/KindComponents.h"
+#include "battle/map/MapComponents.h"
+#include "battle/trap/TrapComponents.h"
+#include "battle/traps2/Traps2Components.h"
+#include "battle/world/WorldComponents.h"
+#include "core/effects/EffectComponents.h"
+#include "core/services/ServiceComponents.h"
+#include "core/sound/SoundComponents.h"
+#include "core/startup/StartupComponents.h"
+#include "core/ui/UIFrameworkComponents.h"
+#include "core/widgets/WidgetComponents.h"
+#include "engine/EngineComponents.h"
+#include "platform/PlatformComponents.h"
+
+namespace game {
+
+void RegisterGameComponents() {
+  engine::RegisterEngineComponents();
+  RegisterServiceComponents();
+  RegisterUIFrameworkComponents();
+  RegisterStartupComponents();
+  RegisterSoundComponents();
+  RegisterEffectComponents();
+  RegisterWidgetComponents();
+  RegisterPlatformComponents();
+  RegisterMapComponents();
+  RegisterWorldComponents();
+  RegisterEnemyComponents();
+  RegisterKindComponents();
+  RegisterTrapComponents();
+  RegisterTraps2Components();
+  RegisterCameraComponents();
+}
+
+}  // namespace game
