@@ -1,6 +1,8 @@
 #include "battle/trap/Bow.h"
 
 #include "battle/enemy/EnemyBase.h"
+#include "battle/enemy/EnemySpawner.h"
+#include "battle/map/MapControl.h"
 #include "battle/map/GroundType.h"
 #include "battle/map/GroundUnit.h"
 #include "battle/trap/TrapBox.h"
@@ -28,7 +30,9 @@ void Bow::Recycle() { world().Get<PoolManager>().RecycleObject(gameObject()); }
 
 void Bow::Update() {
   engine::World& w = world();
-  if (w.Get<GameManager>().IsPause() && TrapLinks::IsWaveStay(w)) return;
+  const MapControl* maps = MapControl::Instance(w);
+  const EnemySpawner* spawner = maps ? maps->m_EnemySpawner.Get() : nullptr;
+  if (w.Get<GameManager>().IsPause() && spawner && spawner->isWaveStay) return;
   const float dt = engine::Time::deltaTime();
   transform().SetPosition(transform().position() + transform().forward() * (moveSpeed * dt));
   curMoveTime += dt;

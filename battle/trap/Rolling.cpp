@@ -1,6 +1,8 @@
 #include "battle/trap/Rolling.h"
 
 #include "battle/enemy/EnemyBase.h"
+#include "battle/enemy/EnemySpawner.h"
+#include "battle/map/MapControl.h"
 #include "battle/map/GroundType.h"
 #include "battle/map/GroundUnit.h"
 #include "battle/trap/TrapBox.h"
@@ -73,7 +75,9 @@ engine::GameObject* Rolling::ShowPooled(const engine::GameObject* tmpl, engine::
 void Rolling::Update() {
   engine::World& w = world();
   if (!isMove) return;
-  const bool held = w.Get<GameManager>().IsPause() && TrapLinks::IsWaveStay(w);
+  const MapControl* maps = MapControl::Instance(w);
+  EnemySpawner* spawner = maps ? maps->m_EnemySpawner.Get() : nullptr;
+  const bool held = w.Get<GameManager>().IsPause() && spawner && spawner->isWaveStay;
   if (!held) {
     const float dt = engine::Time::deltaTime();
     transform().SetPosition(transform().position() + transform().forward() * (moveSpeed * dt));
@@ -91,7 +95,9 @@ void Rolling::Update() {
       DownWater(below);
       return;
     }
-    if (TrapLinks::IsLastWayPoint(w, below->transform().position())) {
+    // Walking points stand 0.5 above their cells: the cell is compared at that height.
+    const engine::Vector3 c = below->transform().position();
+    if (spawner && spawner->IsLastWayPoint({c.x, c.y + 0.5f, c.z})) {
       Smash(below);
       return;
     }

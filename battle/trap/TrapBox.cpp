@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/SceneControl.h"
+#include "battle/WholeBuffControl.h"
 #include "battle/enemy/EnemyBase.h"
 #include "battle/enemy/EnemySpawner.h"
 #include "battle/map/GroundUnit.h"
@@ -98,9 +99,11 @@ void TrapBox::OnEnable() {
     scene_ = scene;
     additionToken_ = scene->OnAdditionSelectAction.Add(this, [this] { SetTrapInfoByBuffId(); });
   }
-  auto& links = world().Get<TrapLinks>();
-  cutStartToken_ = links.OnStartCutCdAction.Add(this, [this](float p) { CreateBuffPre(p); });
-  cutEndToken_ = links.OnEndCutCdAction.Add(this, [this](float p) { DestroyBuff(p); });
+  if (WholeBuffControl* skill = WholeBuffControl::Instance(world())) {
+    skill_ = skill;
+    cutStartToken_ = skill->OnStartCutCdAction.Add(this, [this](float p) { CreateBuffPre(p); });
+    cutEndToken_ = skill->OnEndCutCdAction.Add(this, [this](float p) { DestroyBuff(p); });
+  }
   isStartRun = false;
   isFullCd = true;
   isTriggerStay = false;
@@ -110,10 +113,11 @@ void TrapBox::OnEnable() {
 void TrapBox::OnDisable() {
   if (SceneControl* scene = scene_.Get()) scene->OnAdditionSelectAction.Remove(additionToken_);
   scene_.Reset();
-  if (auto* links = world().TryGet<TrapLinks>()) {
-    links->OnStartCutCdAction.Remove(cutStartToken_);
-    links->OnEndCutCdAction.Remove(cutEndToken_);
+  if (WholeBuffControl* skill = skill_.Get()) {
+    skill->OnStartCutCdAction.Remove(cutStartToken_);
+    skill->OnEndCutCdAction.Remove(cutEndToken_);
   }
+  skill_.Reset();
   additionToken_ = cutStartToken_ = cutEndToken_ = 0;
 }
 
@@ -173,7 +177,8 @@ void TrapBox::TrapInitData() {
   isStartRun = true;
   isBuy = true;
   TrapBorn();
-  if (auto percent = TrapLinks::NewTrapCreate(world())) CreateBuffPre(*percent);
+  if (const WholeBuffControl* skill = WholeBuffControl::Instance(world()))
+    skill->NewTrapCreate([this](float p) { CreateBuffPre(p); });
   UpdateTrapHint();
 }
 

@@ -34,6 +34,7 @@ namespace game {
 class EnemyBase;
 class GroundUnit;
 class SceneControl;
+class WholeBuffControl;
 
 class TrapBox : public engine::Behaviour<TrapBox> {
  public:
@@ -216,6 +217,7 @@ class TrapBox : public engine::Behaviour<TrapBox> {
   void GatherAndCompute();
 
   engine::Ref<SceneControl> scene_;
+  engine::Ref<WholeBuffControl> skill_;
   engine::EventToken additionToken_ = 0, cutStartToken_ = 0, cutEndToken_ = 0;
   engine::TweenHandle bornTween_, fresnelTween_;
 };

@@ -1,9 +1,6 @@
 #include "battle/trap/TrapLinks.h"
 
 #include "battle/enemy/EnemyBase.h"
-#include "battle/enemy/EnemySpawner.h"
-#include "battle/map/MapControl.h"
-#include "battle/map/WayPoint.h"
 #include "core/config/ConfigAssetsMgr.h"
 #include "core/config/WaveSelectConfig.h"
 #include "core/services/Factory.h"
@@ -62,12 +59,6 @@ void TrapLinks::AddGuideStep(engine::World& world, GuideStepEnum step) {
   done.push_back(step);
 }
 
-// ---- whole-battle skill ----
-
-std::optional<float> TrapLinks::NewTrapCreate(engine::World& world) {
-  return world.Get<TrapLinks>().cutCdPercent;
-}
-
 // ---- enemy hurt entries ----
 
 void TrapLinks::HurtCrossBow(EnemyBase& enemy, float damage, DirectionType, float, float) {
@@ -79,27 +70,6 @@ void TrapLinks::HurtRollingStoneSpecial(EnemyBase& enemy, float num, bool, Direc
                                         float, EnemyVerticalState) {
   enemy.FinishAppenceBehaviour();
   enemy.CutHp(num, 1, false, false, nullptr);
-}
-
-// ---- enemy spawner ----
-
-bool TrapLinks::IsWaveStay(engine::World& world) { return world.Get<TrapLinks>().isWaveStay; }
-
-bool TrapLinks::IsLastWayPoint(engine::World& world, engine::Vector3 pos) {
-  MapControl* maps = MapControl::Instance(world);
-  EnemySpawner* spawner = maps ? maps->m_EnemySpawner.Get() : nullptr;
-  if (!spawner) return false;
-  for (const auto& ref : spawner->newWayPointList) {
-    WayPoint* path = ref.Get();
-    if (!path) continue;
-    const auto& points = path->GetWayPoint();
-    if (points.empty()) continue;
-    // Walking points stand 0.5 above their cells, so the test is made in the ground plane: a
-    // cell position would otherwise lie exactly 0.5 from its own end point and never match.
-    const engine::Vector3 d = points.back() - pos;
-    if (d.x * d.x + d.z * d.z < 0.25f) return true;
-  }
-  return false;
 }
 
 // ---- battle window ----

@@ -8,11 +8,8 @@
 //   - WaveSelectCtrl (battle interface): cardIdList, GetLimitAdditionValue. Stand-in: cardIdList.
 //   - NoviceGuideMgr: entering a step, AddGuideStep; the guide tip with a step parameter.
 //     Stand-in: guideStep (read before the manager's step when set), the recorded lists.
-//   - WholeBuffControl: OnStartCutCdAction, OnEndCutCdAction, NewTrapCreate. Stand-in: the two
-//     events and cutCdPercent here.
 //   - EnemyBase: Hurt_CrossBow, Hurt_RollingStoneSpecial (damage only, without the repel and
 //     the knock-away flight until they exist).
-//   - EnemySpawner: isWaveStay, IsLastWayPoint (computed here from the paths in force).
 //   - PlayWindow: _trapBoxUI (the spawner makes a bare panel of its own when none is given).
 #include <optional>
 #include <vector>
@@ -20,8 +17,6 @@
 #include "battle_ui/NoviceGuideMgr.h"
 #include "core/config/EnemyInfo.h"
 #include "core/config/TrapInfo.h"
-#include "engine/Event.h"
-#include "engine/Math.h"
 
 namespace engine {
 class World;
@@ -61,16 +56,6 @@ class TrapLinks {
   /// Record a step as done.
   static void AddGuideStep(engine::World& world, GuideStepEnum step);
 
-  // ---- whole-battle skill (WholeBuffControl) ----
-  /// Raised with the cool-down factor when the skill's active phase starts.
-  engine::Event<float> OnStartCutCdAction;
-  /// Raised with 1 when it ends.
-  engine::Event<float> OnEndCutCdAction;
-  /// The factor while the active phase runs; empty when it does not.
-  std::optional<float> cutCdPercent;
-  /// Return the factor a trap set up now gets (empty when the skill is not active).
-  static std::optional<float> NewTrapCreate(engine::World& world);
-
   // ---- enemy hurt entries not built yet (EnemyBase) ----
   /// The crossbow bolt's hit: damage with colour id 2 (the repel comes with the entry).
   static void HurtCrossBow(EnemyBase& enemy, float damage, DirectionType direction, float repelS,
@@ -79,15 +64,6 @@ class TrapLinks {
   static void HurtRollingStoneSpecial(EnemyBase& enemy, float num, bool isSpecial,
                                       DirectionType direction, float displacement, float moveT,
                                       EnemyVerticalState changeState);
-
-  // ---- enemy spawner ----
-  /// True while a wave runs (the pause inside a wave is told from the pause between waves).
-  bool isWaveStay = false;
-  /// Return whether a wave of world's battle runs.
-  static bool IsWaveStay(engine::World& world);
-  /// Return whether pos is closer than 0.5 (in the ground plane) to the last point of any path
-  /// in force.
-  static bool IsLastWayPoint(engine::World& world, engine::Vector3 pos);
 
   // ---- battle window ----
   /// Return the playing window's trap panel, or nullptr.

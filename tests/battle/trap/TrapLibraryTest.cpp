@@ -4,6 +4,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "battle/trap/TrapBox_CrossBow.h"
@@ -48,7 +50,7 @@ TEST(TrapLibrary, EveryStrikeCardHasItsTemplateWithItsKind) {
 
 TEST(TrapLibrary, ABrokenFileIsLeftOutAndTheOthersLoad) {
   engine::World world;
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "trap_library_test";
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("trap_library_test_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "Good.json") << R"({"name": "Good", "components": [{"type": "TrapBox", "m_Struct.type": 3}]})";

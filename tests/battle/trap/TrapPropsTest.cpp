@@ -65,7 +65,7 @@ TEST(Bolt, StopsAtAWallAndStandsStillWhileAWaveIsPaused) {
   ASSERT_NE(go, nullptr);
   Bow* bolt = go->GetComponent<Bow>();
   bolt->InitData(DirectionType::Forward, 10.0f, 2);
-  w.links().isWaveStay = true;
+  w.enemies->isWaveStay = true;
   w.gm().SetIsPause(true);
   w.Run(0.5);
   EXPECT_FLOAT_EQ(go->transform().position().z, 0.8f);

@@ -108,6 +108,9 @@ TEST(TrapPlacement, ADragPlacesTurnsAndBuysATrap) {
   ASSERT_EQ(w.Cell(2, 1)->trapList.size(), 1u);
   EXPECT_FALSE(w.spawner->tempTrap) << "the bought trap is no longer edited";
   EXPECT_FALSE(t->previewGo->activeSelf());
+  for (const auto& g : w.map->groundList)
+    EXPECT_FALSE(g->heighLightGo->activeSelf()) << "the placement highlight is off once bought";
+  EXPECT_EQ(w.map->heightLightC, 0u);
   // A second thorn cannot share the cell; a wall thorn cannot stand on floor.
   EXPECT_EQ(w.Place(TrapEnum::GroundThorn, 2, 1, DirectionType::Right), nullptr);
   EXPECT_EQ(w.Place(TrapEnum::WallThorn, 3, 1, DirectionType::Right), nullptr);
@@ -121,6 +124,8 @@ TEST(TrapPlacement, NotEnoughGoldKeepsTheTrapUnboughtWithItsPanel) {
   w.spawner->CreateTrapById(kThorn);
   TrapBox* t = w.spawner->tempTrap.Get();
   ASSERT_NE(t, nullptr);
+  EXPECT_TRUE(w.Cell(3, 1)->heighLightGo->activeSelf()) << "the cells where it may stand light up";
+  EXPECT_FALSE(w.Cell(3, 0)->heighLightGo->activeSelf());
   w.spawner->TrapMove(w.Cell(3, 1));
   w.spawner->StopNewTrapDrag();
   TrapBoxUI* ui = w.spawner->GetBoxUI();
@@ -588,12 +593,12 @@ TEST(TrapMarker, TheCooldownMarkerShowsWhileTheCutRuns) {
   TrapWorld w;
   TrapBox* t = w.Place(TrapEnum::GroundThorn, 2, 1, DirectionType::Forward);
   t->buffModePrefab = w.world.CreateTemplate("CutMarker");
-  w.links().OnStartCutCdAction.Raise(0.8f);
+  w.skill->OnStartCutCdAction.Raise(0.8f);
   ASSERT_TRUE(t->buffMode);
   engine::GameObject* marker = t->buffMode.Get();
   EXPECT_TRUE(marker->activeSelf());
   EXPECT_EQ(marker->transform().parent(), &t->transform());
-  w.links().OnEndCutCdAction.Raise(1.0f);
+  w.skill->OnEndCutCdAction.Raise(1.0f);
   EXPECT_FALSE(t->buffMode);
   EXPECT_FALSE(marker->activeSelf()) << "back in the pool";
 }

@@ -93,17 +93,18 @@ TEST(TrapCharge, TheSkillsCutShortensTheCooldownAndATrapPlacedDuringItGetsIt) {
   TrapWorld w;
   TrapBox* t = w.Place(TrapEnum::GroundThorn, 2, 1, DirectionType::Forward);
   Retune(t, 10.0f, 10.0f);
-  w.links().OnStartCutCdAction.Raise(0.8f);
+  w.skill->OnStartCutCdAction.Raise(0.8f);
   EXPECT_FLOAT_EQ(t->cdPrecent, 0.8f);
   t->Hurt();
   w.Steps(255);  // 7.97 s
   EXPECT_FALSE(t->isFullCd);
   w.Steps(1);  // 8 s
   EXPECT_TRUE(t->isFullCd);
-  w.links().OnEndCutCdAction.Raise(1.0f);
+  w.skill->OnEndCutCdAction.Raise(1.0f);
   EXPECT_FLOAT_EQ(t->cdPrecent, 1.0f);
   // Set up while the cut runs: charges at 0.8 from the start.
-  w.links().cutCdPercent = 0.8f;
+  w.skill->isCutCd = true;
+  w.skill->curCdPercent = 0.8f;
   TrapBox* late = w.Place(TrapEnum::GroundThorn, 4, 1, DirectionType::Forward);
   EXPECT_FLOAT_EQ(late->cdPrecent, 0.8f);
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/SceneControl.h"
+#include "battle/WholeBuffControl.h"
 #include "battle/enemy/EnemyBase.h"
 #include "battle/enemy/EnemySpawner.h"
 #include "battle/map/GroundUnit.h"
@@ -105,6 +106,7 @@ class TrapWorld {
     // The battle scene.
     world.Get<GameManager>().StartGame();
     scene = world.CreateObject("SceneControl")->AddComponent<SceneControl>();
+    skill = scene->gameObject()->AddComponent<WholeBuffControl>();
     engine::GameObject* mapRoot = world.CreateObject("MapControl");
     maps = mapRoot->AddComponent<MapControl>();
     // The controller builds the progress's current level when the scene starts; let that pass
@@ -174,6 +176,7 @@ class TrapWorld {
   ConfigAssetsMgr* config = nullptr;
   SoundSys* sound = nullptr;
   SceneControl* scene = nullptr;
+  WholeBuffControl* skill = nullptr;
   MapControl* maps = nullptr;
   MapClip* map = nullptr;
   EnemySpawner* enemies = nullptr;
