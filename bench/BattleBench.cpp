@@ -87,7 +87,8 @@ struct Battle {
     sc = scene->AddComponent<game::SceneControl>();
     mc = scene->AddComponent<game::MapControl>();
     scene->AddComponent<game::TrapSpawner>();
-    scene->AddComponent<game::InputTouch>();
+    // The camera hub turns its own object to the level's camera pose: keep it off the map's parent.
+    world.CreateObject("MainCamera")->AddComponent<game::InputTouch>();
     world.Step(1.0 / 32.0);
     sc->CurLevel = 1;
     mc->CreateMap(1);
