@@ -3,6 +3,8 @@
 // born point, so the count stays put.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchBattle.h"
+
 #include <memory>
 #include <string>
 
@@ -55,75 +57,27 @@ struct Battle {
     auto* config = &game::ConfigAssetsMgr::Instance(world);
     config->_waveSelectConfig = std::make_shared<game::WaveSelectConfig>();
     config->_trapConfig = std::make_shared<game::TrapConfig>();
-    auto levels = std::make_shared<game::LevelConfig>();
-    game::LevelInfo row;
-    row.index = 1;
-    row.modelDifficulty = 1;
-    row.chapterId = 1;
-    row.levelName = "Bench";
-    row.waveGold = {300, 100};
-    row.levelHp = 1000000;
-    row.overall_hpGrowth = row.overall_speedGrowth = 100;
-    levels->_list.push_back(row);
-    levels->initDict();
-    world.Get<game::DataTables>().SetLevelConfig(levels);
-    auto rows = std::make_shared<game::EnemyConfig>();
-    game::EnemyInfo info;
-    info.index = info.enemyId = info.modeDifficultyId = 1;
-    info.enemyName = "BenchChicken";
-    rows->_list.push_back(info);
-    rows->initDict();
-    config->_enemyConfig = rows;
-    world.Get<game::EnemyDataMgr>().IsEnemyUnLocked(1, true);
-    engine::TemplateLoadOptions opts;
-    opts.layerByName = [](std::string_view n) { return engine::Layers::NameToLayer(n); };
-    std::string error;
-    engine::GameObject* chicken = engine::TemplateLoader::LoadText(world, kChicken, &error, opts);
-    config->_enemyModeListConfig.Reset({game::ModeObject::Of(chicken)}, false);
-    auto map = game::MapFile::Parse(kMap, error);
-    config->_levelModeListConfig.Reset({game::ModeObject::Of(game::MapBuilder::Build(world, *map))}, false);
-    world.Get<engine::PhysicsWorld>();
-    engine::GameObject* scene = world.CreateObject("Battle");
-    sc = scene->AddComponent<game::SceneControl>();
-    mc = scene->AddComponent<game::MapControl>();
-    scene->AddComponent<game::TrapSpawner>();
-    // The camera hub turns its own object to the level's camera pose: keep it off the map's parent.
-    world.CreateObject("MainCamera")->AddComponent<game::InputTouch>();
-    world.Step(1.0 / 32.0);
-    sc->CurLevel = 1;
-    mc->CreateMap(1);
-    spawner = mc->m_EnemySpawner.Get();
-    sc->m_TotalLevelHp = sc->CurLevelHp = 1000000;
-    spawner->totalEnemyNumber = 1 << 30;  // never won: arrivals are replaced
-    world.Get<game::GameManager>().StartGame();
+    battle.Start(world, "Bench", kChicken, kMap);
+    game::SceneControl* sc = battle.sc;
     sc->ThunderstormWeatherId = sc->ElectricShockId = sc->AttackBurnId = 5;
     sc->UnstableAttackId = sc->IceThornId = sc->IcicleId = 5;
-    target = enemies;
-    Refill();
-  }
-
-  void Refill() {
-    while (static_cast<int>(spawner->enemyList.size()) < target) {
-      const int way = static_cast<int>(spawner->enemyList.size() % 2);
-      spawner->SummonEnemy_Car(1, way, 0, spawner->bornTransList[static_cast<size_t>(way)]->transform().position());
-    }
+    battle.target = enemies;
+    battle.Refill();
   }
 
   void Frame() {
+    game::EnemySpawner* spawner = battle.spawner;
     if (!spawner->isIncresae) spawner->IncreaseSpeed();
     // A hit per enemy per frame, the case the per-hit live-list queries must stay linear in.
     const auto live = spawner->enemyList;
     for (const auto& r : live)
       if (game::EnemyBase* e = r ? r->GetComponent<game::EnemyBase>() : nullptr) e->Hurt_Normal(1.0f, 1);
     world.Step(1.0 / 32.0);
-    Refill();
+    battle.Refill();
   }
 
   engine::World world;
-  game::SceneControl* sc = nullptr;
-  game::MapControl* mc = nullptr;
-  game::EnemySpawner* spawner = nullptr;
-  int target = 0;
+  bench::BenchBattle battle;
 };
 
 }  // namespace
@@ -133,6 +87,6 @@ static void BM_BattleFrame(benchmark::State& state) {
   for (int i = 0; i < 32; ++i) b.Frame();  // settle: appearances end, the ramp runs
   for (auto _ : state) b.Frame();
   state.SetItemsProcessed(state.iterations() * state.range(0));
-  state.counters["enemies"] = static_cast<double>(b.spawner->enemyList.size());
+  state.counters["enemies"] = static_cast<double>(b.battle.spawner->enemyList.size());
 }
 BENCHMARK(BM_BattleFrame)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);

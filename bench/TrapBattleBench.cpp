@@ -5,6 +5,8 @@
 // count stays put.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchBattle.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,77 +111,28 @@ struct Battle {
     config->_trapSkillConfig = t.trapSkillConfig;
     world.Get<game::DataTables>().SetTrapConfig(t.trapConfig);
     game::TrapLibrary::InstallFolder(world, "content/templates/traps", config->_trapModeListConfig);
-    auto levels = std::make_shared<game::LevelConfig>();
-    game::LevelInfo row;
-    row.index = 1;
-    row.modelDifficulty = 1;
-    row.chapterId = 1;
-    row.levelName = "TrapBench";
-    row.waveGold = {300, 100};
-    row.levelHp = 1000000;
-    row.overall_hpGrowth = row.overall_speedGrowth = 100;
-    levels->_list.push_back(row);
-    levels->initDict();
-    world.Get<game::DataTables>().SetLevelConfig(levels);
-    auto rows = std::make_shared<game::EnemyConfig>();
-    game::EnemyInfo info;
-    info.index = info.enemyId = info.modeDifficultyId = 1;
-    info.enemyName = "BenchChicken";
-    rows->_list.push_back(info);
-    rows->initDict();
-    config->_enemyConfig = rows;
-    world.Get<game::EnemyDataMgr>().IsEnemyUnLocked(1, true);
-    engine::TemplateLoadOptions opts;
-    opts.layerByName = [](std::string_view n) { return engine::Layers::NameToLayer(n); };
-    std::string error;
-    engine::GameObject* chicken = engine::TemplateLoader::LoadText(world, kChicken, &error, opts);
-    config->_enemyModeListConfig.Reset({game::ModeObject::Of(chicken)}, false);
-    auto map = game::MapFile::Parse(kMap, error);
-    config->_levelModeListConfig.Reset({game::ModeObject::Of(game::MapBuilder::Build(world, *map))}, false);
-    world.Get<engine::PhysicsWorld>();
-    engine::GameObject* scene = world.CreateObject("Battle");
-    sc = scene->AddComponent<game::SceneControl>();
-    mc = scene->AddComponent<game::MapControl>();
-    traps = scene->AddComponent<game::TrapSpawner>();
-    // The camera hub turns its own object to the level's camera pose: keep it off the map's parent.
-    world.CreateObject("MainCamera")->AddComponent<game::InputTouch>();
-    world.Step(1.0 / 32.0);
-    sc->CurLevel = 1;
-    mc->CreateMap(1);
-    spawner = mc->m_EnemySpawner.Get();
-    sc->m_TotalLevelHp = sc->CurLevelHp = 1000000;
-    spawner->totalEnemyNumber = 1 << 30;  // never won: arrivals are replaced
-    world.Get<game::GameManager>().StartGame();
+    battle.Start(world, "TrapBench", kChicken, kMap);
+    game::TrapSpawner* traps = battle.traps;
+    game::MapControl* mc = battle.mc;
     // Traps, bought as a player would place them.
     traps->InitTrapListInfo();
     for (int id : traps->CatalogueIds()) traps->SetTempTrapInfoLimitNum(id, 0, 1);
-    sc->CurLevelGold = 1 << 30;
+    battle.sc->CurLevelGold = 1 << 30;
     for (const Placement& p : Layout(trapCount)) {
       game::GroundUnit* cell = mc->m_MapClip->GetGroundUnitByMapId({static_cast<float>(p.x), static_cast<float>(p.y)});
       if (traps->PlaceTrap(static_cast<int>(p.id), cell, p.d)) ++placed;
     }
-    target = enemies;
-    Refill();
-  }
-
-  void Refill() {
-    while (static_cast<int>(spawner->enemyList.size()) < target) {
-      const int way = static_cast<int>(spawner->enemyList.size() % 2);
-      spawner->SummonEnemy_Car(1, way, 0, spawner->bornTransList[static_cast<size_t>(way)]->transform().position());
-    }
+    battle.target = enemies;
+    battle.Refill();
   }
 
   void Frame() {
     world.Step(1.0 / 32.0);
-    Refill();
+    battle.Refill();
   }
 
   engine::World world;
-  game::SceneControl* sc = nullptr;
-  game::MapControl* mc = nullptr;
-  game::TrapSpawner* traps = nullptr;
-  game::EnemySpawner* spawner = nullptr;
-  int target = 0;
+  bench::BenchBattle battle;
   int placed = 0;
 };
 
@@ -190,7 +143,7 @@ static void BM_BattleFrameWithTraps(benchmark::State& state) {
   for (int i = 0; i < 32; ++i) b.Frame();  // settle: appearances end, traps start striking
   for (auto _ : state) b.Frame();
   state.SetItemsProcessed(state.iterations() * state.range(0));
-  state.counters["enemies"] = static_cast<double>(b.spawner->enemyList.size());
+  state.counters["enemies"] = static_cast<double>(b.battle.spawner->enemyList.size());
   state.counters["traps"] = static_cast<double>(b.placed);
 }
 BENCHMARK(BM_BattleFrameWithTraps)
