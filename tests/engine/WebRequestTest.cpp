@@ -1,3 +1,4 @@
+#include "tests/support/TempDir.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -33,24 +34,7 @@ Routine AwaitRequest(std::shared_ptr<WebRequest> r, std::vector<int64_t>& resume
   resumedAt.push_back(Time::frameCount());
 }
 
-class TempDir {
- public:
-  TempDir() {
-    static int counter = 0;
-    path_ = fs::temp_directory_path() /
-            ("web-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  fs::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  fs::path path_;
-};
+using TempDir = test_support::TempDir;
 
 void WriteText(const fs::path& path, const std::string& text) {
   fs::create_directories(path.parent_path());

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers for the table tests: rows from tab-separated text, rows with defaults, the
 // checked-in content folder, and a log capture.
+#include "tests/support/TempDir.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -46,24 +47,7 @@ inline std::filesystem::path ContentTables() {
 }
 
 /// A fresh temporary folder, removed with its contents at the end of the test.
-class TempDir {
- public:
-  TempDir() {
-    static int counter = 0;
-    path_ = std::filesystem::temp_directory_path() /
-            ("cfg_test_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using TempDir = test_support::TempDir;
 
 /// Collect log lines for the life of the object (the debug switch on, so error lines show).
 class LogCapture {

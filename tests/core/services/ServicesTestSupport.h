@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers shared by the service tests: a temporary folder and a log catcher.
+#include "tests/support/TempDir.h"
 #include <atomic>
 #include <filesystem>
 #include <string>
@@ -12,27 +13,7 @@
 
 namespace services_test {
 
-/// A fresh folder under the system's temporary folder, removed with the object.
-class TempDir {
- public:
-  TempDir() {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("corea_services_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  std::string str() const { return path_.string(); }
-
- private:
-  std::filesystem::path path_;
-};
+using TempDir = test_support::TempDir;
 
 /// Turns the log switch on and keeps every line written while it lives.
 class LogCatcher {

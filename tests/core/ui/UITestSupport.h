@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the UI framework and start-up tests: a temporary folder, a log catcher, a
 // screen component that records the parameters it is handed, and a UI root built from a catalog.
+#include "tests/support/TempDir.h"
 #include <atomic>
 #include <filesystem>
 #include <string>
@@ -19,27 +20,7 @@
 
 namespace ui_test {
 
-/// A fresh folder under the system's temporary folder, removed with the object.
-class TempDir {
- public:
-  TempDir() {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("boot_ui_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  std::string str() const { return path_.string(); }
-
- private:
-  std::filesystem::path path_;
-};
+using TempDir = test_support::TempDir;
 
 /// Turns the log switch on and keeps every line written while it lives.
 class LogCatcher {
