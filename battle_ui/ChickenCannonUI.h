@@ -1,7 +1,8 @@
 #pragma once
-// The chicken cannon's panel: the cool-down fill, the swallow count with its load fill and the
-// load button, the marker count and the fire button. It remembers the cannon's state; its
-// buttons reach the cannon only in the state that offers them.
+// The chicken cannon's panel floating over the cannon: the cool-down ring, the swallow count with
+// its fill and the swallow button, the target count and the fire button. It shows the state the
+// cannon last reported and keeps facing the camera; its buttons reach the cannon only in the
+// state that offers them.
 #include <string>
 
 #include "engine/Component.h"
@@ -19,40 +20,53 @@ enum class ChickenCannonStatue;
 
 class ChickenCannonUI : public engine::Behaviour<ChickenCannonUI> {
  public:
-  /// The cool-down group, the load button and the fire button (scene).
-  engine::Ref<engine::GameObject> cdGroupGo, loadBtnGo, fireBtnGo;
-  /// The cool-down and load fills (scene).
-  engine::Ref<engine::UIImage> cdFillImage, loadFillImage;
-  /// The swallow count and the marker count (scene).
-  engine::Ref<engine::UIText> stuffText, selectText;
+  /// Swallows still needed (scene).
+  engine::Ref<engine::UIText> numText;
+  /// Swallow fill (scene).
+  engine::Ref<engine::UIImage> stuffFillImage;
+  /// The swallow button (scene).
+  engine::Ref<engine::GameObject> stuffButtonGo;
+  /// Targets still to place (scene).
+  engine::Ref<engine::UIText> selectText;
+  /// The fire button (scene).
+  engine::Ref<engine::GameObject> fireButtonGo;
+  /// The cool-down ring's fill and its group (scene).
+  engine::Ref<engine::UIImage> cdFillImage;
+  engine::Ref<engine::GameObject> cdGo;
+  /// The cannon.
+  engine::Ref<Prop_ChickenCannon> m_ChickenCannon;
+  /// The state last reported (a ChickenCannonStatue value).
+  int m_CannonStatue = 0;
+
   /// The values shown (kept also without the scene objects).
   float cdFill = 1.0f;
   float loadFill = 0.0f;
   bool stuffTextShown = true;
   std::string stuffMessage, selectMessage;
 
-  /// Remember the cannon; full cool-down fill.
+  /// Remember the cannon; full cool-down ring.
   void InitData(Prop_ChickenCannon* cannon);
   /// Show the parts of a state and remember it.
   void ChangeCannonStatue(ChickenCannonStatue statue);
-  /// Stuffing: the count and the load fill; StuffOver: count hidden, fill empty.
+  /// Stuffing: the count and the fill; StuffOver: count hidden, fill empty; else nothing.
   void SetStuffMessage(int curNumber, int totalNumber);
-  /// Marker states: "(total - cur)/total".
+  /// Target states: "(total - cur)/total"; else nothing.
   void SetSelectMessage(int curNumber, int totalNumber);
-  /// The cool-down fill.
+  /// The cool-down ring's fill (the cool-down's remaining share).
   void SetCdFill(float percent);
-  /// The load button: the cannon's StartSelect in StuffOver only.
-  void Btn_OnLoadClick();
-  /// The fire button: the cannon's BigBang in SelectOver only.
+  /// The swallow button: start placing targets, in StuffOver only.
+  void Btn_OnStartSelectClick();
+  /// The same as Btn_OnStartSelectClick (older name).
+  void Btn_OnLoadClick() { Btn_OnStartSelectClick(); }
+  /// The fire button: fire, in SelectOver only.
   void Btn_OnFireClick();
   /// Return the remembered state.
   ChickenCannonStatue statue() const;
 
   void VisitFields(engine::FieldVisitor& v) override;
 
- private:
-  engine::Ref<Prop_ChickenCannon> cannon_;
-  int statue_ = 0;
+ protected:
+  void LateUpdate() override;
 };
 
 }  // namespace game

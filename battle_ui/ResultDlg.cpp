@@ -1,50 +1,217 @@
 #include "battle_ui/ResultDlg.h"
 
 #include "battle/SceneControl.h"
+#include "battle/enemy/EnemySpawner.h"
+#include "battle/map/MapControl.h"
+#include "battle_ui/result/UIResultAwardGroup.h"
+#include "battle_ui/widgets/UIGoldAwardDial.h"
+#include "core/data/AdvertiseGiftMgr.h"
+#include "core/data/CardDataMgr.h"
+#include "core/data/CurrencyMgr.h"
 #include "core/data/LevelDataMgr.h"
+#include "core/data/TaskDataMgr.h"
+#include "core/effects/UIDynamicEffectMgr.h"
+#include "core/services/OpenBoxInfo.h"
+#include "core/sound/SoundSys.h"
 #include "core/ui/UILayout.h"
 #include "core/ui/UIMgr.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/UIButton.h"
 #include "engine/UIText.h"
 #include "engine/World.h"
+#include "platform/ADjustAgent.h"
+#include "platform/SDKControl.h"
+#include "platform/StatisticsControl.h"
 
 namespace game {
 
+namespace {
+/// Scene code of result gold in the currency records.
+constexpr int kResultGoldScene = 207;
+
+int TruncMul(float mul, int amount) {
+  const double v = static_cast<double>(mul) * amount;
+  if (!(v < 2.0e9)) return 2000000000;
+  if (!(v > -2.0e9)) return -2000000000;
+  return static_cast<int>(v);
+}
+}  // namespace
+
 void ResultDlg::Layout(engine::GameObject& root, ResultDlg& dlg) {
-  UILayout::Label(root, "Title", {0, 300}, {900, 140}, "");
-  UILayout::Button(root, "ContinueBtn", {0, -300}, {500, 140}, "Continue")
+  UILayout::Label(root, "Title", {0, 500}, {900, 140}, "");
+  dlg.successGo = UILayout::Label(root, "Success", {0, 350}, {900, 120}, "Victory")->gameObject();
+  dlg.defeatedGo = UILayout::Label(root, "Defeated", {0, 350}, {900, 120}, "Defeat")->gameObject();
+  dlg.m_lihuaEffectGo = UILayout::Element(root, "Fireworks", {0, 400}, {10, 10});
+  engine::GameObject* awards = UILayout::Element(root, "Awards", {0, 100}, {1000, 300});
+  dlg.awardGroup = UIResultAwardGroup::Build(*awards);
+  engine::UIButton* dbl = UILayout::Button(root, "DoubleBtn", {0, -200}, {500, 140}, "Multiply gold");
+  dbl->onClick.Add(&dlg, [&dlg] { dlg.Btn_OnDoubleGoldClick(); });
+  dlg.doubleButtonGo = dbl->gameObject();
+  UIGoldAwardDial::Build(*UILayout::Element(*dbl->gameObject(), "Dial", {0, 200}, {400, 200}));
+  UILayout::Button(root, "ContinueBtn", {0, -450}, {500, 140}, "Continue")
       ->onClick.Add(&dlg, [&dlg] { dlg.Btn_OnContinueClick(); });
+  dlg.successGo->SetActive(false);
+  dlg.defeatedGo->SetActive(false);
+  dlg.m_lihuaEffectGo->SetActive(false);
+}
+
+UIGoldAwardDial* ResultDlg::dial() const {
+  engine::GameObject* b = doubleButtonGo.Get();
+  return b ? b->GetComponentInChildren<UIGoldAwardDial>(true) : nullptr;
 }
 
 void ResultDlg::OnEnable() {
-  onParamChange.Add(this, [this](ParamsPtr p) { OnParam(p); });
+  engine::World& w = world();
+  onParamChange.Add(this, [this](ParamsPtr p) { SetParams(p); });
+  if (SoundSys* s = SoundSys::Instance(w)) s->StopBGMusic();
+  w.time().timeScale = 1.0f;
+  isStopClick = false;
+  const bool offer = w.Get<LevelDataMgr>().IsPassLevel(3);
+  if (engine::GameObject* b = doubleButtonGo.Get()) b->SetActive(offer);
+  if (offer) {
+    StatisticsControl::Instance(w).DoStatistics_AdShow(static_cast<int>(AdLocation::Result_DoubleGold));
+    if (UIGoldAwardDial* d = dial()) d->InitData();
+  }
 }
 
-void ResultDlg::OnDisable() {
-  onParamChange.RemoveAll(this);
-}
+void ResultDlg::OnDisable() { onParamChange.RemoveAll(this); }
 
-void ResultDlg::OnParam(const ParamsPtr& p) {
-  const bool text = p && p->kind() == Params::ParamKind::String;
-  isSuccess = text && p->GetString() == "success";
+void ResultDlg::SetParams(const ParamsPtr& p) {
+  if (!p) return;
+  engine::World& w = world();
+  LevelDataMgr& levels = w.Get<LevelDataMgr>();
+  SceneControl* sc = SceneControl::Instance(w);
+  const int curLevel = sc ? sc->CurLevel : levels.GetCurLevel();
+  wasEndless_ = sc && sc->IsEndlessLevel;
+  const LevelInfo* row = levels.GetLevelInfo(wasEndless_ ? levels.MaxLevelByDifficulty(1) : curLevel);
+  curLevelInfo = row ? *row : LevelInfo{};
+  levels.RecordUsedLevel(curLevel);
+
+  isSuccess = p->kind() == Params::ParamKind::String && p->GetString() == "success";
   resultText = isSuccess ? "success" : "defeated";
   if (engine::Transform* t = transform().Find("Title"))
     if (auto* label = t->gameObject()->GetComponent<engine::UIText>()) label->text = resultText;
+  if (SoundSys* s = SoundSys::Instance(w))
+    s->PlaySoundByType(isSuccess ? SoundType::Result_Success : SoundType::Result_Defested);
+  if (engine::GameObject* g = successGo.Get()) g->SetActive(isSuccess);
+  if (engine::GameObject* g = m_lihuaEffectGo.Get()) g->SetActive(isSuccess);
+  if (engine::GameObject* g = defeatedGo.Get()) g->SetActive(!isSuccess);
+
+  int waves = 0;
+  if (MapControl* mc = MapControl::Instance(w))
+    if (EnemySpawner* sp = mc->m_EnemySpawner.Get()) waves = sp->curWave;
+  awardNumber = (sc ? sc->LevelAwardGoldNum : 0) + curLevelInfo.waveGoldAward * waves;
+
+  const OpenBoxInfo request(curLevelInfo.defaultBoxId, curLevelInfo.index, isSuccess, true, false,
+                            1.0f, CurrencyChannel::Normal);
+  if (UIResultAwardGroup* g = awardGroup.Get())
+    g->InitData(awardNumber, isSuccess || curLevelInfo.defaultBoxId != 0, request);
+}
+
+void ResultDlg::Btn_OnDoubleGoldClick() {
+  if (isStopClick) return;
+  isStopClick = true;
+  if (UIGoldAwardDial* d = dial()) vedioMul = d->StopRotate();
+  Invoke(
+      [this] {
+        engine::World& w = world();
+        SceneControl* sc = SceneControl::Instance(w);
+        SDKControl::Instance(w).ShowAd(sc ? sc->NormalLevelConvert() : 0, AdLocation::Result_DoubleGold,
+                                       [ref = engine::Ref<ResultDlg>(this)](bool ok) {
+                                         // The dialog may be gone when the video ends.
+                                         if (ResultDlg* d = ref.Get()) d->CallBack(ok);
+                                       },
+                                       AdType::VIDEO);
+      },
+      1.0);
+}
+
+void ResultDlg::CallBack(bool success) {
+  if (success) {
+    engine::World& w = world();
+    const int target = TruncMul(vedioMul, awardNumber);
+    awardNumber = target;
+    int extra = target;
+    if (UIResultAwardGroup* g = awardGroup.Get()) {
+      g->CoinItemUpdate(target);
+      extra = target - g->awardGoldNum;
+    }
+    CurrencyMgr& wallet = w.Get<CurrencyMgr>();
+    wallet.AddCurrency(CurrencyType::Gold, extra, kResultGoldScene);
+    wallet.AddCurrencyNew(CurrencyChannel::Vedio, CurrencyType::Gold, extra);
+    if (engine::GameObject* b = doubleButtonGo.Get()) b->SetActive(false);
+    w.Get<TaskDataMgr>().TaskDataRecord(TaskType::VedioNum, 1);
+  }
+  isStopClick = false;
 }
 
 void ResultDlg::Btn_OnContinueClick() {
+  if (isStopClick) return;
   engine::World& w = world();
   UIMgr* ui = UIMgr::Instance(w);
   if (ui) ui->HideDlg(UIDlgId::ResultDlg);
-  if (SceneControl* sc = SceneControl::Instance(w)) {
-    const int level = sc->CurLevel;
-    if (isSuccess && level > 1 && !w.Get<LevelDataMgr>().IsPassLevel(level)) sc->firstPassLevel = level;
-    sc->CurLevel = w.Get<LevelDataMgr>().GetCurLevel();
-    sc->ClearScene();
+  LevelDataMgr& levels = w.Get<LevelDataMgr>();
+  TaskDataMgr& tasks = w.Get<TaskDataMgr>();
+  AdvertiseGiftMgr& gifts = w.Get<AdvertiseGiftMgr>();
+  SceneControl* sc = SceneControl::Instance(w);
+  const int level = sc ? sc->CurLevel : levels.GetCurLevel();
+  if (isSuccess && wasEndless_) {
+    levels.AddEndlessRank();
+  } else if (isSuccess) {
+    const int hp = sc ? sc->CurLevelHp : 0;
+    const bool passedBefore = levels.IsPassLevel(level);
+    if (level > 1 && !passedBefore) {
+      gifts.SetFirstPassLevelIndex(level);
+      if (sc) sc->firstPassLevel = level;
+    }
+    if (hp > 0 && !passedBefore) {
+      CardDataMgr& cards = w.Get<CardDataMgr>();
+      std::vector<StatisticsControl::TrapInfoThree> list;
+      for (int id : cards.GetAllUnLockedTrapList()) {
+        const CardDataMgr::CardStruct* c = cards.GetCardStruct(id);
+        list.emplace_back(id, c ? c->level : 1);
+      }
+      StatisticsControl::Instance(w).DoStatistics_PassLevelCard(level, list);
+    }
+    const LevelInfo* played = levels.GetLevelInfo(level);
+    const LevelType type = played ? played->type : LevelType::Normal;
+    const int levelHp = played ? played->levelHp : 0;
+    levels.AddLevel(hp);
+    if (sc) sc->CurLevel = levels.GetCurLevel();
+    tasks.TaskDataRecord(TaskType::PassLevel, level);
+    tasks.TaskDataRecord(TaskType::PassLevel_2, level);
+    if ((type == LevelType::Gold && hp >= 1000) || (type != LevelType::Gold && hp >= levelHp)) {
+      tasks.TaskDataRecord(TaskType::PerfectPassLevel, level);
+      tasks.TaskDataRecord(TaskType::PerfectPassLevel_2, level);
+    }
+    ADjustAgent::Instance().App_LevelAchieved(std::to_string(level));
+  } else {
+    gifts.SetLevelDefeatedNumber(gifts.LevelDefeatedNumber() + 1);
   }
+  if (isSuccess || curLevelInfo.defaultBoxId != 0)
+    StatisticsControl::Instance(w).DoStatistics_BoxGet(curLevelInfo.defaultBoxId, "000000000", 1, 3, 0);
+
+  const int shown = sc ? sc->CurLevel : levels.GetCurLevel();
+  const LevelInfo* row = levels.GetLevelInfo(shown);
+  const int next = levels.GetChapterProgress(row ? row->modelDifficulty : 1);
+  levels.SelectLevel(next, true);
+  if (sc) sc->CurLevel = next;
+
   if (ui) ui->ChangeWindow(UIWindowID::Main);
+  if (sc) sc->ClearScene();
+  if (UIDynamicEffectMgr* fx = UIDynamicEffectMgr::Instance())
+    fx->CreateGoldEffect(doubleButtonGo.Get() ? &doubleButtonGo->transform() : &transform());
+}
+
+void ResultDlg::VisitFields(engine::FieldVisitor& v) {
+  NewUIDlg::VisitFields(v);
+  v.Field("successGo", successGo);
+  v.Field("defeatedGo", defeatedGo);
+  v.Field("awardGroup", awardGroup);
+  v.Field("m_lihuaEffectGo", m_lihuaEffectGo);
+  v.Field("doubleButtonGo", doubleButtonGo);
 }
 
 }  // namespace game

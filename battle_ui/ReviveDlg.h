@@ -1,33 +1,59 @@
 #pragma once
-// The revive dialog of special levels (dialog 9), in the part the battle relies on so far: when
-// shown it pauses the battle and counts down in real time; at zero, or when the player gives up
-// or the video fails, it closes and the battle is lost; when the video succeeds it closes and
-// the battle state revives the house. Until the ad service exists the revive button stands for
-// a video that succeeded.
+// The revive dialog of special levels (dialog 9): when shown it pauses the battle and counts
+// down 10 s on game time; taps on the background speed it up, the give-up button appears after
+// 3 s. The video revives the house once; running out, giving up or a failed video loses the
+// battle.
 #include "core/ui/NewUIDlg.h"
+
+namespace engine {
+class GameObject;
+class UIImage;
+class UIText;
+}  // namespace engine
 
 namespace game {
 
 class ReviveDlg : public engine::Behaviour<ReviveDlg, NewUIDlg> {
  public:
-  /// Real seconds the offer stands.
-  float countDownTime = 5.0f;
-  /// Real seconds left.
+  /// Seconds the offer stands.
+  float totalTime = 10.0f;
+  /// Seconds before the give-up button shows.
+  float btnShowTime = 3.0f;
+  engine::Ref<engine::UIText> timeText;
+  /// Present, not driven.
+  engine::Ref<engine::UIImage> fillImage;
+  /// The video button and the give-up button.
+  engine::Ref<engine::GameObject> vedioGo, continueGo;
+  /// The two running countdowns.
   float curTime = 0.0f;
+  float curShowTime = 0.0f;
+  bool isCountDown = false;
+  /// Seconds a background tap takes off both countdowns.
+  float pointStepTime = 0.25f;
 
-  /// Lay out the dialog (label "Count", buttons "ReviveBtn" and "GiveUpBtn").
+  /// Lay out the dialog ("Bg" button, label "Count", buttons "ReviveBtn" and "GiveUpBtn").
   static void Layout(engine::GameObject& root, ReviveDlg& dlg);
-  /// The video ended: revive on success, else lose the battle.
-  void OnVideoResult(bool success);
-  /// The player declines: the battle is lost.
-  void Btn_OnGiveUpClick();
+  /// Ask for the revive video.
+  void Btn_OnReviveClick();
+  /// The video's answer: revive on success, else lose.
+  void CallBack(bool success);
+  /// Give up: the battle is lost.
+  void Btn_OnContinueClick();
+  /// A tap on the background speeds the countdowns up.
+  void Btn_OnPointBgClick();
+  /// Same as CallBack (kept for the battle's callers).
+  void OnVideoResult(bool success) { CallBack(success); }
+  /// Same as Btn_OnContinueClick.
+  void Btn_OnGiveUpClick() { Btn_OnContinueClick(); }
+
+  void VisitFields(engine::FieldVisitor& v) override;
 
  protected:
   void OnEnable() override;
   void Update() override;
 
  private:
-  void Close();
+  void Result();
   void ShowCount();
 };
 

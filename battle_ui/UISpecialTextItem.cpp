@@ -5,10 +5,10 @@
 namespace game {
 
 void UISpecialTextItem::ShowText(const std::string& text) {
-  if (!m_text) m_text = GetComponentInChildren<engine::UIText>(true);
-  if (m_text) m_text->text = text;
+  if (!mesText) mesText = GetComponentInChildren<engine::UIText>(true);
+  if (mesText) mesText->text = text;
 }
 
-void UISpecialTextItem::VisitFields(engine::FieldVisitor& v) { v.Field("m_text", m_text); }
+void UISpecialTextItem::VisitFields(engine::FieldVisitor& v) { v.Field("mesText", mesText); }
 
 }  // namespace game

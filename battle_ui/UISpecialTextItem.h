@@ -1,5 +1,5 @@
 #pragma once
-// One line of a special level's goal list on the special-level panel.
+// One line of a special level's goal list.
 #include <string>
 
 #include "engine/Component.h"
@@ -10,7 +10,7 @@ namespace game {
 class UISpecialTextItem : public engine::Behaviour<UISpecialTextItem> {
  public:
   /// The line's label (this object's own label, or its first child label, when not set).
-  engine::Ref<engine::UIText> m_text;
+  engine::Ref<engine::UIText> mesText;
 
   /// Show text as the line.
   void ShowText(const std::string& text);

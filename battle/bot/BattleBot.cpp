@@ -116,6 +116,9 @@ int BattleBot::PlaceAffordableTraps() {
 void BattleBot::Update() {
   engine::World& w = world();
   SceneControl* sc = SceneControl::Instance(w);
+  TrapPoolSelectCtrl* pool = TrapPoolSelectCtrl::Instance(w);
+  // The bot takes the carried cards as they are.
+  if (pool && pool->IsChoosing() && pool->usedTrapIdList && !pool->usedTrapIdList->empty()) pool->FinishSelect();
   if (!sc || !sc->IsFinishSelect) return;
   GameManager& gm = w.Get<GameManager>();
   if (!gm.IsPlaying()) {
@@ -126,12 +129,20 @@ void BattleBot::Update() {
     }
     if (!placedThisPause_) PlaceAffordableTraps();
     placedThisPause_ = true;
-    if (autoStart) gm.StartGame();
+    if (autoStart) {
+      if (pool)
+        pool->Btn_OnStartGame();
+      else
+        gm.StartGame();
+    }
     return;
   }
-  const TrapPoolSelectCtrl* pool = TrapPoolSelectCtrl::Instance(w);
   const bool between = pool && pool->IsBetweenWaves();
-  if (between && !placedThisPause_) PlaceAffordableTraps();
+  if (between && !placedThisPause_) {
+    PlaceAffordableTraps();
+    // Placed what it can: no need to wait out the count-down.
+    if (autoStart) pool->StartNextWaveNow();
+  }
   placedThisPause_ = between;
 }
 

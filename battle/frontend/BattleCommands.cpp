@@ -70,9 +70,51 @@ TrapBox* WaitingTrap(TrapSpawner& traps) {
 std::string Battle(engine::TextFrontEnd& fe, const Args& a) {
   long level = 0;
   if (a.size() != 1 || !engine::TextFrontEnd::ParseInt(a[0], 1, 100000, level)) return "usage";
-  std::string error = BattlePreparation::PrepareNormalLevel(fe.world(), static_cast<int>(level));
+  engine::World& w = fe.world();
+  std::string error = BattlePreparation::PrepareNormalLevel(w, static_cast<int>(level));
   if (!error.empty()) return error;
-  fe.out() << "Level " << level << " prepared. " << BattleCommands::StatusLine(fe.world()) << "\n";
+  // The battle window first shows the map, then opens the card choice or (on the tutorial
+  // levels) ends it by itself: run until one of them happened.
+  const SceneControl* sc = SceneControl::Instance(w);
+  const TrapPoolSelectCtrl* pool = TrapPoolSelectCtrl::Instance(w);
+  constexpr double kChoiceWait = 10.0;
+  for (long i = 0; i < static_cast<long>(kChoiceWait / fe.frameStep); ++i) {
+    if (!sc || sc->IsFinishSelect || !pool || pool->IsChoosing()) break;
+    fe.StepFrames(1);
+  }
+  fe.out() << "Level " << level << " prepared. " << BattleCommands::StatusLine(w) << "\n";
+  fe.out() << BattleCommands::CardsLine(w) << "\n";
+  return "";
+}
+
+// The card choice: carry or drop a card, or end the choice.
+std::string Carry(engine::TextFrontEnd& fe, const Args& a, bool carry) {
+  long id = 0;
+  if (a.size() != 1 || !engine::TextFrontEnd::ParseInt(a[0], 0, 1000000, id)) return "usage";
+  engine::World& w = fe.world();
+  TrapPoolSelectCtrl* pool = TrapPoolSelectCtrl::Instance(w);
+  if (!pool || !pool->IsChoosing()) return "no card choice open";
+  if (carry && !pool->IsChecked(static_cast<int>(id)) && pool->usedTrapIdList &&
+      pool->usedTrapIdList->size() >= static_cast<size_t>(TrapPoolSelectCtrl::kMaxCarried))
+    return "five cards are carried already";
+  pool->OnNewSelectTrap(static_cast<int>(id), carry ? 1 : -1);
+  if (pool->IsChecked(static_cast<int>(id)) != carry)
+    return carry ? "card " + a[0] + " cannot be carried" : "card " + a[0] + " is not carried";
+  fe.out() << BattleCommands::CardsLine(w) << "\n";
+  return "";
+}
+
+std::string Finish(engine::TextFrontEnd& fe, const Args& a) {
+  if (!a.empty()) return "usage";
+  engine::World& w = fe.world();
+  TrapPoolSelectCtrl* pool = TrapPoolSelectCtrl::Instance(w);
+  const SceneControl* sc = SceneControl::Instance(w);
+  if (!pool || !sc || !pool->IsChoosing()) return "no card choice open";
+  if (!pool->usedTrapIdList || pool->usedTrapIdList->empty()) return "carry at least one card first";
+  pool->FinishSelect();
+  // The pool slides out before the choice counts as ended.
+  for (long i = 0; i < static_cast<long>(2.0 / fe.frameStep) && !sc->IsFinishSelect; ++i) fe.StepFrames(1);
+  fe.out() << BattleCommands::CardsLine(w) << "\n";
   return "";
 }
 
@@ -88,6 +130,7 @@ std::string Place(engine::TextFrontEnd& fe, const Args& a) {
   MapClip* map = CurrentMap(w);
   if (!traps || !sc || !map) return "no battle (start a level first)";
   if (!w.Get<GameManager>().IsPlaying() && !sc->isStartStatictisTime) return "no battle prepared (battle LEVEL first)";
+  if (!sc->IsFinishSelect) return "the card choice is open (finish it first)";
   GroundUnit* cell = nullptr;
   std::string error;
   if (!ParseCell(a, 1, *map, cell, error)) return error;
@@ -168,7 +211,11 @@ std::string Start(engine::TextFrontEnd& fe, const Args& a) {
     return "the battle runs already";
   }
   if (!sc->isStartStatictisTime || !sc->isSelectTrap) return "no battle prepared (battle LEVEL first)";
-  gm.StartGame();
+  if (!sc->IsFinishSelect) return "the card choice is open (finish it first)";
+  if (TrapPoolSelectCtrl* pool = TrapPoolSelectCtrl::Instance(w))
+    pool->Btn_OnStartGame();
+  else
+    gm.StartGame();
   return "";
 }
 
@@ -245,6 +292,17 @@ std::string BattleCommands::StatusLine(engine::World& world) {
   return line;
 }
 
+std::string BattleCommands::CardsLine(engine::World& world) {
+  const TrapPoolSelectCtrl* pool = TrapPoolSelectCtrl::Instance(world);
+  const SceneControl* sc = SceneControl::Instance(world);
+  if (!pool || !sc) return "no card choice";
+  std::string line = "Cards";
+  for (const std::string& slot : pool->GetNameDostatictis()) line += " " + slot;
+  if (sc->IsFinishSelect) return line + " | chosen";
+  if (pool->IsChoosing()) return line + " | choosing (carry ID, drop ID, finish)";
+  return line + " | waiting";
+}
+
 void BattleCommands::Register(engine::TextFrontEnd& fe) {
   MapCommand::Register(fe);
   fe.AddCommand("battle", "battle LEVEL", "prepare a normal level (pays its stamina)", Battle);
@@ -253,6 +311,11 @@ void BattleCommands::Register(engine::TextFrontEnd& fe) {
   fe.AddCommand("turn", "turn forward|right|back|left", "turn the trap waiting on its cell", Turn);
   fe.AddCommand("buy", "buy", "buy the trap waiting on its cell", Buy);
   fe.AddCommand("sell", "sell X Y", "sell the bought trap on a cell", Sell);
+  fe.AddCommand("carry", "carry TRAPID", "carry a card into the battle (card choice)",
+                [](engine::TextFrontEnd& f, const Args& a) { return Carry(f, a, true); });
+  fe.AddCommand("drop", "drop TRAPID", "leave a carried card behind (card choice)",
+                [](engine::TextFrontEnd& f, const Args& a) { return Carry(f, a, false); });
+  fe.AddCommand("finish", "finish", "end the card choice", Finish);
   fe.AddCommand("start", "start", "start the battle, or the next wave at once", Start);
   fe.AddCommand("status", "status", "print the map, gold, house hit points and wave", Status);
   fe.AddCommand("bot", "bot", "let the bot place traps and start the battle", Bot);

@@ -25,6 +25,8 @@ class BattleCommands {
   static void Register(engine::TextFrontEnd& frontEnd);
   /// Return the one-line battle status: gold, house hit points, wave.
   static std::string StatusLine(engine::World& world);
+  /// Return the carried-card line: the five slots ("Trap10101", "Empty") and the choice's state.
+  static std::string CardsLine(engine::World& world);
 };
 
 }  // namespace game

@@ -15,7 +15,7 @@
 #include "battle/trap/TrapLinks.h"
 #include "battle/trap/TrapSpawner.h"
 #include "battle_ui/PlayWindow.h"
-#include "battle_ui/TrapPoolSelectCtrl.h"
+#include "battle_ui/wave/WaveSelectCtrl.h"
 #include "core/config/ConfigAssetsMgr.h"
 #include "core/config/ContentLayout.h"
 #include "core/config/LevelInfo.h"
@@ -92,8 +92,8 @@ SceneControl& BattlePreparation::EnsureBattleScene(engine::World& world) {
     made = true;
   }
   engine::GameObject* host = sc->gameObject();
-  if (!TrapPoolSelectCtrl::Instance(world)) host->AddComponent<TrapPoolSelectCtrl>();
   if (!BattleLife::Instance(world)) host->AddComponent<BattleLife>();
+  if (!WaveSelectCtrl::Instance(world)) host->AddComponent<WaveSelectCtrl>();
   // The map controller builds the selected level's map when it starts; an empty frame lets that
   // happen now rather than over the map this preparation is about to build.
   if (made) world.Step(0.0);
@@ -125,19 +125,21 @@ std::string BattlePreparation::PrepareNormalLevel(engine::World& world, int leve
   sc.firstPassLevel = -1;
   traps->InitTrapListInfo();
   mc->CreateMap(level);
-  world.Get<TrapLinks>().cardIdList.clear();
-  if (UIMgr* ui = UIMgr::Instance(world)) ui->ChangeWindow(UIWindowID::Playing);
-  if (PlayWindow* pw = PlayWindow::Instance(world)) {
-    pw->fightId = std::to_string(level) + "@" + world.clock().Now().ToString();
-    pw->gameTime = 0.0f;
-  }
+  if (WaveSelectCtrl* waves = WaveSelectCtrl::Instance(world)) waves->ResetList();
   if (BattleLife* life = BattleLife::Instance(world)) life->ResetOutcome();
-  // The trap-pool panel's part: bind to the new map, prepare the state, place the preset traps.
-  if (TrapPoolSelectCtrl* pool = TrapPoolSelectCtrl::Instance(world)) pool->InitData();
-  sc.LoadingData();
-  if (MapClip* map = mc->m_MapClip.Get()) map->CreateDefaultTrap(level);
-  // No card choice is offered yet: every card of the catalogue is carried.
-  sc.IsFinishSelect = true;
+  // The battle window sets the battle up when it is shown: the level's starting values, the
+  // preset traps, the card choice and a new battle id.
+  UIMgr* ui = UIMgr::Instance(world);
+  const bool wasShown = ui && ui->GetNewUIWindow(UIWindowID::Playing);
+  if (ui) ui->ChangeWindow(UIWindowID::Playing);
+  // A window that stayed shown is not shown again: it sets the new battle up all the same.
+  if (PlayWindow* pw = PlayWindow::Instance(world); wasShown && pw) pw->InitData();
+  if (!ui || !ui->GetNewUIWindow(UIWindowID::Playing)) {
+    // A world without the battle window: the battle starts from the saved selection at once.
+    sc.LoadingData();
+    if (MapClip* map = mc->m_MapClip.Get()) map->CreateDefaultTrap(level);
+    sc.IsFinishSelect = true;
+  }
   return "";
 }
 

@@ -1,6 +1,7 @@
 #include "battle/trap/TrapLinks.h"
 
 #include "battle/enemy/EnemyBase.h"
+#include "battle_ui/wave/WaveSelectCtrl.h"
 #include "core/config/ConfigAssetsMgr.h"
 #include "core/config/WaveSelectConfig.h"
 #include "core/services/Factory.h"
@@ -13,21 +14,14 @@ namespace game {
 // ---- wave choice ----
 
 const std::vector<int>& TrapLinks::ChosenWaveBuffIds(engine::World& world) {
-  return world.Get<TrapLinks>().cardIdList;
+  static const std::vector<int> kNone;
+  const WaveSelectCtrl* ctrl = WaveSelectCtrl::Instance(world);
+  return ctrl ? ctrl->GetCardIdList() : kNone;
 }
 
 int TrapLinks::GetLimitAdditionValue(engine::World& world, int trapId) {
-  const ConfigAssetsMgr* config = ConfigAssetsMgr::Find(world);
-  if (!config || !config->_waveSelectConfig) return 0;
-  int n = 0;
-  for (int id : ChosenWaveBuffIds(world)) {
-    const WaveSelectInfo* row = config->_waveSelectConfig->GetInfo(id);
-    if (!row || row->upType != UpType::LimitNum) continue;
-    const bool alone = row->type == AdditionType::AloneTrap && row->additionId == trapId;
-    const bool all = row->type == AdditionType::ClassOfTrap && row->additionId == 3;
-    if (alone || all) ++n;
-  }
-  return n;
+  const WaveSelectCtrl* ctrl = WaveSelectCtrl::Instance(world);
+  return ctrl ? ctrl->GetLimitAdditionValue(trapId) : 0;
 }
 
 // ---- tutorial ----
@@ -57,6 +51,8 @@ void TrapLinks::AddGuideStep(engine::World& world, GuideStepEnum step) {
   for (GuideStepEnum s : done)
     if (s == step) return;
   done.push_back(step);
+  // The record that lasts is the tutorial manager's.
+  world.Get<NoviceGuideMgr>().AddGuideStep(step);
 }
 
 // ---- enemy hurt entries ----

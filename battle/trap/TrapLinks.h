@@ -5,7 +5,6 @@
 // front end) play that part. A world subsystem: world.Get<TrapLinks>().
 //
 // Waiting for:
-//   - WaveSelectCtrl (battle interface): cardIdList, GetLimitAdditionValue. Stand-in: cardIdList.
 //   - NoviceGuideMgr: entering a step, AddGuideStep; the guide tip with a step parameter.
 //     Stand-in: guideStep (read before the manager's step when set), the recorded lists.
 //   - EnemyBase: Hurt_CrossBow, Hurt_RollingStoneSpecial (damage only, without the repel and
@@ -30,9 +29,7 @@ class TrapBoxUI;
 class TrapLinks {
  public:
   // ---- wave choice (WaveSelectCtrl) ----
-  /// The wave-choice row ids chosen in this battle, in the order chosen.
-  std::vector<int> cardIdList;
-  /// Return the chosen wave-choice ids of world's battle.
+  /// Return the chosen wave-choice ids of world's battle (empty without a wave choice).
   static const std::vector<int>& ChosenWaveBuffIds(engine::World& world);
   /// Return how many chosen rows raise the placement limit of a trap id: LimitNum rows that
   /// are AloneTrap rows of that id or ClassOfTrap rows of class 3; each counts 1.

@@ -78,6 +78,9 @@ class CardDataMgr {
   int GetMaxCardLevel() const;
   /// Return the carried cards.
   const std::vector<int>& GetSelectCardList() const { return selectCardList; }
+  /// Return the carried cards themselves, for the battle panel that edits them in place before
+  /// it saves them with SetSelectCardList (changes made here are not saved on their own).
+  std::vector<int>& MutableSelectCardList() { return selectCardList; }
   /// Return the cards marked new, in order of arrival.
   const std::vector<int>& GetNewCardList() const { return newCardList; }
   /// True when the card is marked new.

@@ -1,6 +1,9 @@
 #include "core/startup/GameComponents.h"
 
 #include "battle/camera/CameraComponents.h"
+#include "battle_ui/BattleTipComponents.h"
+#include "battle_ui/tutorial/TutorialComponents.h"
+#include "battle_ui/wave/WaveComponents.h"
 #include "battle/enemy/EnemyComponents.h"
 #include "battle/kinds/KindComponents.h"
 #include "battle/map/MapComponents.h"
@@ -34,6 +37,9 @@ void RegisterGameComponents() {
   RegisterTrapComponents();
   RegisterTraps2Components();
   RegisterCameraComponents();
+  RegisterTutorialComponents();
+  RegisterBattleTipComponents();
+  RegisterWaveComponents();
 }
 
 }  // namespace game

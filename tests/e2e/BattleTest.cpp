@@ -18,7 +18,7 @@ constexpr double kBattleLimit = 900.0;  // game seconds; level 1 takes a few min
 TEST(Battle, TheBotWinsLevelOne) {
   SampleBattleWorld b;
   const int pow = b.world.Get<PowMgr>().curPow();
-  ASSERT_EQ(BattlePreparation::PrepareNormalLevel(b.world, 1), "");
+  ASSERT_EQ(b.Prepare(1), "");
   EXPECT_EQ(b.world.Get<PowMgr>().curPow(), pow - 3);
   auto* bot = b.world.CreateObject("Bot")->AddComponent<BattleBot>();
   ASSERT_TRUE(b.StepUntil([&] { return b.outcome != 0; }, kBattleLimit));
@@ -56,7 +56,7 @@ TEST(Battle, TheBotWinsLevelOne) {
 
 TEST(Battle, APlayerWhoPlacesNothingLosesLevelOne) {
   SampleBattleWorld b;
-  ASSERT_EQ(BattlePreparation::PrepareNormalLevel(b.world, 1), "");
+  ASSERT_EQ(b.Prepare(1), "");
   const int gold = b.sc->CurLevelGold;
   b.gm().StartGame();
   ASSERT_TRUE(b.StepUntil([&] { return b.outcome != 0; }, kBattleLimit));

@@ -19,7 +19,7 @@ using test::SampleBattleWorld;
 class LifeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(BattlePreparation::PrepareNormalLevel(b.world, 1), "");
+    ASSERT_EQ(b.Prepare(1), "");
     b.gm().StartGame();
     ASSERT_TRUE(b.spawner());
   }
@@ -65,7 +65,7 @@ TEST_F(LifeTest, TheResultDialogOpensOneSecondAfterALossAndOneAndAHalfAfterAWin)
   };
   for (const Case c : {Case{false, 1.0}, Case{true, 1.5}}) {
     SampleBattleWorld w;
-    ASSERT_EQ(BattlePreparation::PrepareNormalLevel(w.world, 1), "");
+    ASSERT_EQ(w.Prepare(1), "");
     w.gm().StartGame();
     w.gm().SetTimeScale(0.1f);  // a slow motion at the end does not stretch the wait
     w.gm().GameOver(c.won);
@@ -131,10 +131,11 @@ TEST_F(LifeTest, LeavingForTheMainWindowShowsNoResultAndSendsNoReport) {
 TEST(SpecialLife, NoVictoryWhileTheReviveIsUndecidedAndVictoryAfterIt) {
   SampleBattleWorld b;
   MapControl* mc = MapControl::Instance(b.world);
-  b.ui().ChangeWindow(UIWindowID::Playing);
   b.sc->IsSpecialLevel = true;
   b.sc->CurLevelPro = 1;
   mc->CreateMapPro(1);
+  // The battle window is shown once the special level is set, as the special-level dialog does.
+  b.ui().ChangeWindow(UIWindowID::Playing);
   ASSERT_TRUE(b.spawner());
   b.gm().StartGame();
   b.sc->LoadingDataPro();
@@ -209,7 +210,7 @@ TEST(Preparation, StaminaCostsThreeBelowLevelElevenAndFiveFromIt) {
 
 TEST(Preparation, AFreshBattleStartsFromTheLevelRowAndTheWaveGoldIsPaid) {
   SampleBattleWorld b;
-  ASSERT_EQ(BattlePreparation::PrepareNormalLevel(b.world, 1), "");
+  ASSERT_EQ(b.Prepare(1), "");
   EXPECT_EQ(b.sc->CurLevel, 1);
   EXPECT_FALSE(b.sc->IsSpecialLevel);
   EXPECT_TRUE(b.sc->IsFinishSelect);
@@ -227,7 +228,8 @@ TEST(Preparation, AFreshBattleStartsFromTheLevelRowAndTheWaveGoldIsPaid) {
       },
       120.0));
   const int gold = b.sc->CurLevelGold;
-  ASSERT_TRUE(b.StepUntil([&] { return b.spawner()->curWave == 2; }, pool->nextWaveDelay + 1.0));
+  // Level 1 has no wave choice: the next wave follows the next-wave button's 20 s count-down.
+  ASSERT_TRUE(b.StepUntil([&] { return b.spawner()->curWave == 2; }, 21.0));
   EXPECT_EQ(b.sc->CurLevelGold, gold);
   EXPECT_GT(gold, 300) << "kills and the wave's gold were paid";
 }

@@ -76,6 +76,13 @@ class SampleBattleWorld {
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) world.Step(kDt);
   }
+  /// Prepare a normal level as the level panel does and run until its card choice has ended
+  /// (on the tutorial levels it ends by itself); return the preparation's error.
+  std::string Prepare(int level) {
+    std::string error = BattlePreparation::PrepareNormalLevel(world, level);
+    if (error.empty()) StepUntil([this] { return sc->IsFinishSelect; }, 5.0);
+    return error;
+  }
   /// Step until done() or the limit of game seconds; return whether done() held.
   bool StepUntil(const std::function<bool()>& done, double seconds) {
     for (long i = 0; i < static_cast<long>(seconds / kDt); ++i) {

@@ -351,7 +351,7 @@ TEST(TrapPlacement, LimitsCountBoughtTrapsButNotDefaultOnesAndGrowWithLimitBuffs
   };
   ASSERT_TRUE(table->reset({row(901, 2, kThorn, 3), row(902, 2, kWallThorn, 3), row(903, 2, kThorn, 1)}).ok());
   w.config->_waveSelectConfig = table;
-  w.links().cardIdList = {901, 902, 903};
+  w.waveSelect().cardIdList = {901, 902, 903};
   EXPECT_EQ(w.spawner->GetTrapLimitNumber(kThorn, cur), 3) << "each limit row counts 1 whatever its value";
   EXPECT_FALSE(w.spawner->IsFullLimit(kThorn));
   EXPECT_NE(w.Place(TrapEnum::GroundThorn, 3, 1, DirectionType::Forward), nullptr);

@@ -134,18 +134,18 @@ TEST(TrapCharge, StatisticsFollowTheWaveBuffsWhenTheBattleRaisesItsEvent) {
   TrapWorld w;
   TrapBox* t = w.Place(TrapEnum::GroundThorn, 2, 1, DirectionType::Forward);
   EXPECT_FLOAT_EQ(t->m_TrapInfo.damage, 10.0f);
-  w.links().cardIdList = {1, 12};  // floor traps +10 %, the thorn's own +50 % (level 3)
+  w.waveSelect().cardIdList = {1, 12};  // floor traps +10 %, the thorn's own +50 % (level 3)
   w.scene->OnAdditionSelectAction.Raise();
   EXPECT_FLOAT_EQ(t->m_TrapInfo.damage, 16.0f);
   EXPECT_TRUE(t->aloneTrapEffectList[2]->activeSelf());
   EXPECT_FALSE(t->aloneTrapEffectList[0]->activeSelf());
-  w.links().cardIdList = {51};  // the thorn's special buff
+  w.waveSelect().cardIdList = {51};  // the thorn's special buff
   w.scene->OnAdditionSelectAction.Raise();
   EXPECT_TRUE(t->isSpecialBuff);
   // A special level keeps the catalogue values.
   TrapBox* u = w.Place(TrapEnum::GroundThorn, 4, 1, DirectionType::Forward);
   w.scene->IsSpecialLevel = true;
-  w.links().cardIdList = {1};
+  w.waveSelect().cardIdList = {1};
   u->InitTrapInfo(u->baseTrapInfo, false);
   u->SetTrapInfoByBuffId();
   EXPECT_FLOAT_EQ(u->m_TrapInfo.damage, 10.0f);

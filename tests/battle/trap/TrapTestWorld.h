@@ -25,6 +25,7 @@
 #include "battle/trap/TrapComponents.h"
 #include "battle/trap/TrapLibrary.h"
 #include "battle/trap/TrapLinks.h"
+#include "battle_ui/wave/WaveSelectCtrl.h"
 #include "battle/trap/TrapSpawner.h"
 #include "core/config/ConfigAssetsMgr.h"
 #include "core/config/ContentChecker.h"
@@ -169,6 +170,11 @@ class TrapWorld {
   void Run(double seconds) { world.Advance(seconds, kDt); }
 
   TrapLinks& links() { return world.Get<TrapLinks>(); }
+  /// The battle's wave choice (made on the battle state's object on first use).
+  WaveSelectCtrl& waveSelect() {
+    if (WaveSelectCtrl* ctrl = WaveSelectCtrl::Instance(world)) return *ctrl;
+    return *scene->gameObject()->AddComponent<WaveSelectCtrl>();
+  }
   engine::AudioSystem& audio() { return world.Get<engine::AudioSystem>(); }
   GameManager& gm() { return world.Get<GameManager>(); }
 

@@ -54,7 +54,7 @@ TEST(LoadingVideoPlayer, ShowsEachFrameAndEndsNearTheClipsEnd) {
       ++steps;
     }
     EXPECT_EQ(steps, c.endsAfterSteps);
-    EXPECT_EQ(s.world.Get<game::SDKControl>().initCalls(), 1);
+    EXPECT_EQ(game::SDKControl::Instance(s.world).initCalls(), 1);
   }
 }
 
@@ -62,7 +62,7 @@ TEST(LoadingVideoPlayer, DoesNothingWithoutItsImage) {
   VideoScene s(4, false);
   s.world.Advance(2.0, kDt);
   EXPECT_TRUE(s.go->activeSelf());
-  EXPECT_EQ(s.world.Get<game::SDKControl>().initCalls(), 0);
+  EXPECT_EQ(game::SDKControl::Instance(s.world).initCalls(), 0);
 }
 
 TEST(LoadingAwardPanel, ShowsTheNoviceAwardAndCallsTheStoredCallback) {

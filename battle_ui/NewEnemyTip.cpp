@@ -1,0 +1,143 @@
+#include "battle_ui/NewEnemyTip.h"
+
+#include "battle/SceneControl.h"
+#include "battle_ui/NoviceGuideMgr.h"
+#include "battle_ui/tutorial/UIGuideDriver.h"
+#include "core/config/ConfigAssetsMgr.h"
+#include "core/config/EnemyConfig.h"
+#include "core/config/LevelConfig.h"
+#include "core/services/GameManager.h"
+#include "core/ui/UILayout.h"
+#include "core/ui/UIMgr.h"
+#include "engine/Animation.h"
+#include "engine/Sequence.h"
+#include "engine/Tweens.h"
+#include "engine/World.h"
+
+namespace game {
+
+void NewEnemyTip::Layout(engine::GameObject& root, NewEnemyTip& tip) {
+  UILayout::Stretched(root, "Mask")->AddComponent<engine::UIImage>()->color = {0, 0, 0, 0.6f};
+  tip.iconImage = UILayout::Image(root, "Icon", {0, 350}, {300, 300}, "");
+  tip.nameText = UILayout::Label(root, "Name", {0, 150}, {800, 80}, "");
+  tip.typeText = UILayout::Label(root, "Type", {0, 70}, {800, 60}, "");
+  tip.describeText = UILayout::Label(root, "Describe", {0, -30}, {800, 120}, "");
+  tip.hpText = UILayout::Label(root, "Hp", {0, -130}, {800, 60}, "");
+  tip.speedText = UILayout::Label(root, "Speed", {0, -200}, {800, 60}, "");
+  tip.weightText = UILayout::Label(root, "Weight", {0, -270}, {800, 60}, "");
+  engine::GameObject* line = UILayout::Element(root, "OtherLine", {0, -340}, {800, 60});
+  tip.otherText = UILayout::Label(*line, "Text", {0, 0}, {800, 60}, "");
+  root.AddComponent<UIGuideDriver>()->AddGuideStep(GuideStepEnum::FirstLevel_WaitingEnemy, true);
+}
+
+void NewEnemyTip::OnEnable() {
+  onParamChange.Add(this, [this](ParamsPtr p) { OnParam(p); });
+  if (auto* anim = GetComponent<engine::Animation>()) anim->Play("NewEnemyTip");
+  // Step 105 was entered before the tip opened, so its marker is told now.
+  engine::World& w = world();
+  if (w.Get<NoviceGuideMgr>().CurGuideStep() == GuideStepEnum::FirstLevel_WaitingEnemy)
+    if (auto* driver = GetComponent<UIGuideDriver>()) driver->OnGuideStepEnter(GuideStepEnum::FirstLevel_WaitingEnemy);
+  curTime = 0.0f;
+  isHide = false;
+}
+
+void NewEnemyTip::OnDisable() {
+  onParamChange.RemoveAll(this);
+  KillTweens();
+  transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+}
+
+void NewEnemyTip::OnParam(const ParamsPtr& p) {
+  if (!p || p->kind() != Params::ParamKind::Int) return;
+  engine::World& w = world();
+  const ConfigAssetsMgr* config = ConfigAssetsMgr::Find(w);
+  const SceneControl* sc = SceneControl::Instance(w);
+  if (!config || !config->_enemyConfig || !config->_levelConfig || !sc) return;
+  const LevelInfo* level = config->_levelConfig->GetInfo(sc->CurLevel);
+  if (!level) return;
+  const EnemyInfo* enemy = config->_enemyConfig->GetInfo(level->modelDifficulty, p->GetInt());
+  if (!enemy) return;
+  if (iconImage) {
+    auto sp = config->_enemyNewSpriteListConfig.GetSprite(enemy->iconName);
+    iconImage->sprite = sp ? sp->name : std::string();
+  }
+  if (nameText) nameText->text = enemy->name;
+  if (typeText) typeText->text = enemy->typeStr;
+  if (describeText) describeText->text = enemy->describe;
+  if (hpText) hpText->text = "HP: " + enemy->hpStr;
+  if (speedText) speedText->text = "Speed: " + enemy->speedStr;
+  if (weightText) weightText->text = "Weight: " + enemy->weightStr;
+  if (otherText) {
+    otherText->text = "Other: " + enemy->otherStr;
+    engine::Transform* lineT = otherText->transform().parent();
+    engine::GameObject* line = lineT && lineT != &transform() ? lineT->gameObject() : otherText->gameObject();
+    line->SetActive(enemy->otherStr != "0");
+  }
+}
+
+void NewEnemyTip::Update() {
+  curTime += world().time().unscaledDeltaTime;
+  if (!isHide && curTime >= hideTime) {
+    isHide = true;
+    HideClick();
+  }
+}
+
+void NewEnemyTip::KillTweens() {
+  if (popIn_) popIn_->Kill();
+  if (popOut_) popOut_->Kill();
+  popIn_.reset();
+  popOut_.reset();
+}
+
+void NewEnemyTip::Show() {
+  KillTweens();
+  NewUITip::Show();
+  world().Get<GameManager>().SetIsPause(true);
+  engine::Transform& t = transform();
+  t.SetLocalScale({0.2f, 0.2f, 0.2f});
+  auto s = engine::Tweens::Sequence();
+  s->Append(engine::Tweens::DoScale(t, 1.2f, 0.2f))
+      ->Append(engine::Tweens::DoScale(t, 0.9f, 0.1f))
+      ->Append(engine::Tweens::DoScale(t, 1.0f, 0.05f));
+  s->SetTarget(this);
+  s->SetUpdate(true);
+  popIn_ = s;
+}
+
+void NewEnemyTip::Hide() {
+  if (!IsShown() || (popOut_ && popOut_->IsActive())) return;
+  KillTweens();
+  engine::Transform& t = transform();
+  t.SetLocalScale({1.0f, 1.0f, 1.0f});
+  auto s = engine::Tweens::Sequence();
+  s->Append(engine::Tweens::DoScale(t, 1.2f, 0.1f))->Append(engine::Tweens::DoScale(t, 0.0f, 0.1f));
+  s->SetTarget(this);
+  s->SetUpdate(true);
+  s->OnComplete([this] { NewUITip::Hide(); }, this);
+  popOut_ = s;
+}
+
+void NewEnemyTip::HideClick() {
+  engine::World& w = world();
+  NewUITip::Hide();
+  if (SceneControl* sc = SceneControl::Instance(w)) sc->ChangeTimeScale();
+  w.Get<GameManager>().SetIsPause(false);
+}
+
+void NewEnemyTip::StartCountDown() { curTime = 0.0f; }
+
+void NewEnemyTip::VisitFields(engine::FieldVisitor& v) {
+  NewUITip::VisitFields(v);
+  v.Field("iconImage", iconImage);
+  v.Field("nameText", nameText);
+  v.Field("typeText", typeText);
+  v.Field("describeText", describeText);
+  v.Field("hpText", hpText);
+  v.Field("speedText", speedText);
+  v.Field("weightText", weightText);
+  v.Field("otherText", otherText);
+  v.Field("hideTime", hideTime);
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#include "battle_ui/hud/UIInsideAwardGoldRefresh.h"
+
+#include "battle/SceneControl.h"
+#include "battle/enemy/EnemySpawner.h"
+#include "battle/map/MapControl.h"
+#include "battle_ui/hud/HudEffects.h"
+#include "core/config/LevelInfo.h"
+#include "core/services/Common.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+
+namespace game {
+
+void UIInsideAwardGoldRefresh::OnEnable() {
+  engine::World& w = world();
+  const SceneControl* sc = SceneControl::Instance(w);
+  const LevelInfo* row = sc ? sc->GetCurLevelInfo() : nullptr;
+  if (engine::GameObject* g = goldLevelGo.Get()) g->SetActive(row && row->type == LevelType::Gold);
+  if (goldLevelText) goldLevelText->text = "0";
+  m_CurGoldNum = 0;
+  MapControl* mc = MapControl::Instance(w);
+  spawner_ = mc ? mc->m_EnemySpawner : engine::Ref<EnemySpawner>();
+  if (EnemySpawner* s = spawner_.Get()) s->OnGoldLevelAwardRefreshClick.Add(this, [this](int n) { RefreshGoldLevel(n); });
+}
+
+void UIInsideAwardGoldRefresh::OnDisable() {
+  if (EnemySpawner* s = spawner_.Get()) s->OnGoldLevelAwardRefreshClick.RemoveAll(this);
+  spawner_ = nullptr;
+}
+
+void UIInsideAwardGoldRefresh::RefreshGoldLevel(int addNum) {
+  const engine::GameObject* counter = goldLevelGo.Get();
+  if (!counter || !counter->activeSelf()) return;
+  Invoke([this, addNum] {
+    m_CurGoldNum += addNum;
+    if (goldLevelText) goldLevelText->text = Common::ConvertIntToString(m_CurGoldNum);
+    if (engine::Transform* icon = iconTrans.Get()) HudEffects::Punch(*icon, true);
+  }, kCountDelay, true);
+}
+
+void UIInsideAwardGoldRefresh::VisitFields(engine::FieldVisitor& v) {
+  v.Field("goldLevelText", goldLevelText);
+  v.Field("goldLevelGo", goldLevelGo);
+  v.Field("iconTrans", iconTrans);
+  v.Field("m_CurGoldNum", m_CurGoldNum);
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+// The wave counter ("wave/count") and the enemy-cut effects of taken buffs.
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/UIText.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class EnemySpawner;
+
+class UIInsideWaveRefresh : public engine::Behaviour<UIInsideWaveRefresh> {
+ public:
+  engine::Ref<engine::UIText> waveText;
+  /// Effect templates of the enemy hit-point and speed cuts, and their anchor.
+  engine::Ref<engine::GameObject> enemyHpEffect, enemySpeedEffect;
+  engine::Ref<engine::Transform> enemyDownBuffTrans;
+
+  /// Show the wave just started and the wave count.
+  void ShowWaveText(int wave, int waveCount);
+  /// Buffs taken: enemy cut effects.
+  void AdditionBuff(const std::vector<int>& ids);
+
+  void VisitFields(engine::FieldVisitor& v) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  engine::Ref<EnemySpawner> spawner_;
+};
+
+}  // namespace game
