@@ -1,5 +1,10 @@
 #include "battle/bot/BattleBot.h"
 
+#include "battle_ui/buff/PlayingBuffDlg.h"
+#include "battle_ui/wave/UIWaveSelectItem.h"
+#include "battle_ui/wave/WaveSelectDlg.h"
+#include "core/ui/UIMgr.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -113,8 +118,31 @@ int BattleBot::PlaceAffordableTraps() {
   return placed;
 }
 
+void BattleBot::AnswerDialogs() {
+  UIMgr* ui = UIMgr::Instance(world());
+  if (!ui) return;
+  // The start buff is declined: the bot pays for traps only.
+  if (ui->IsShowByDlg(UIDlgId::PlayingBuffDlg))
+    if (auto* buff = dynamic_cast<PlayingBuffDlg*>(ui->FindDlg(UIDlgId::PlayingBuffDlg)))
+      buff->Btn_OnCloseClick();
+  // The wave choice: open the offers, then take the first one shown.
+  if (!ui->IsShowByDlg(UIDlgId::WaveSelectDlg)) return;
+  auto* choice = dynamic_cast<WaveSelectDlg*>(ui->FindDlg(UIDlgId::WaveSelectDlg));
+  if (!choice) return;
+  if (!choice->IsChoosing()) {
+    if (!choice->isPointOpenAll) choice->Btn_OnOpendAllCardClick();
+    return;
+  }
+  for (auto& ref : choice->itemList)
+    if (UIWaveSelectItem* item = ref.Get(); item && item->gameObject()->activeSelf()) {
+      choice->OnItemSelect(*item);
+      return;
+    }
+}
+
 void BattleBot::Update() {
   engine::World& w = world();
+  if (answerDialogs) AnswerDialogs();
   SceneControl* sc = SceneControl::Instance(w);
   TrapPoolSelectCtrl* pool = TrapPoolSelectCtrl::Instance(w);
   // The bot takes the carried cards as they are.

@@ -2,7 +2,8 @@
 // A simple player for tests and demos: it buys the dearest trap it can afford and places it on
 // a path cell (floor traps) or on a cell beside a path facing it (wall traps), again until the
 // gold or the free cells run out; it starts a prepared battle once its first traps stand, and
-// buys more while the battle waits between waves. Only traps whose template is installed are
+// buys more while the battle waits between waves; it declines the start buff and takes the
+// first wave buff offered. Only traps whose template is installed are
 // tried. It sits on any active object of the battle's world.
 #include <vector>
 
@@ -15,6 +16,8 @@ class BattleBot : public engine::Behaviour<BattleBot> {
  public:
   /// Start a prepared battle after the first placing.
   bool autoStart = true;
+  /// Decline the start buff and take the first wave buff offered.
+  bool answerDialogs = true;
   /// Traps bought so far.
   int placedCount = 0;
 
@@ -27,6 +30,7 @@ class BattleBot : public engine::Behaviour<BattleBot> {
   void Update() override;
 
  private:
+  void AnswerDialogs();
   bool placedThisPause_ = false;
 };
 

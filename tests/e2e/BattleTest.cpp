@@ -5,6 +5,8 @@
 
 #include "battle/bot/BattleBot.h"
 #include "battle/trap/TrapSpawner.h"
+#include "battle_ui/wave/WaveSelectCtrl.h"
+#include "core/data/LevelDataMgr.h"
 #include "core/data/PowMgr.h"
 #include "tests/battle/life/SampleBattleWorld.h"
 
@@ -77,6 +79,24 @@ TEST(Battle, APlayerWhoPlacesNothingLosesLevelOne) {
   EXPECT_EQ(r.surplusChickenNum, b.goldAtEnd);
   EXPECT_GE(r.surplusChickenNum, gold);
   EXPECT_EQ(b.sc->isPassLevelStatue, 2);
+}
+
+// Past level 6 a battle opens the start buff before the first wave and the wave choice after
+// each wave; the bot declines the one and takes a buff from the other, and the battle ends.
+TEST(Battle, TheBotGoesThroughTheStartBuffAndTheWaveChoices) {
+  SampleBattleWorld b;
+  auto& levels = b.world.Get<LevelDataMgr>();
+  for (int level = 1; level <= 6; ++level) levels.AddLevel(1000);
+  ASSERT_EQ(b.Prepare(7), "");
+  b.world.CreateObject("Bot")->AddComponent<BattleBot>();
+  bool sawStartBuff = false;
+  ASSERT_TRUE(b.StepUntil([&] {
+    sawStartBuff = sawStartBuff || b.ui().IsShowByDlg(UIDlgId::PlayingBuffDlg);
+    return b.outcome != 0;
+  }, 3 * kBattleLimit));
+  EXPECT_TRUE(sawStartBuff);
+  ASSERT_NE(WaveSelectCtrl::Instance(b.world), nullptr);
+  EXPECT_FALSE(WaveSelectCtrl::Instance(b.world)->cardIdList.empty());
 }
 
 }  // namespace
