@@ -78,13 +78,15 @@ int Interactive(engine::World& world, engine::TextFrontEnd& fe, std::ostream& ou
 }  // namespace
 
 std::string GameApp::Usage() {
-  return "usage: game [--data DIR] [--content DIR] [--script FILE | --frames N] [--debug]\n"
+  return "usage: game [--data DIR] [--content DIR] [--scene NAME] [--script FILE | --frames N]\n"
+         "            [--debug]\n"
          "  --data DIR     folder for saved progress (default $XDG_DATA_HOME/chicken-defence\n"
          "                 or ~/.local/share/chicken-defence)\n"
          "  --content DIR  folder of the built-in content (default: what the build wrote)\n"
          "  --script FILE  run the commands in FILE with fixed 1/40 s frames, then exit\n"
          "                 (exit code 1 if a command was wrong)\n"
          "  --frames N     run N frames and exit\n"
+         "  --scene NAME   start at scene NAME (SDKDemo: the ads SDK's developer screen)\n"
          "  --debug        write the debug log to standard error\n"
          "Without --script or --frames the game reads commands from standard input.\n";
 }
@@ -124,6 +126,8 @@ bool GameApp::ParseArgs(int argc, char** argv, Options& o, std::string& error) {
       if (!take(o.contentDir)) return false;
     } else if (a == "--script") {
       if (!take(o.script)) return false;
+    } else if (a == "--scene") {
+      if (!take(o.scene)) return false;
     } else if (a == "--frames") {
       std::string n;
       if (!take(n)) return false;
@@ -173,6 +177,13 @@ int GameApp::Run(std::ostream& out, std::ostream& err) {
   }
 
   std::string first = RegisterScenes(world);
+  if (!opt_.scene.empty()) {
+    if (!world.scenes().Has(opt_.scene)) {
+      err << "there is no scene " << opt_.scene << "\n";
+      return 2;
+    }
+    first = opt_.scene;
+  }
   world.scenes().LoadScene(first);
 
   engine::TextFrontEnd fe(world, out);

@@ -17,6 +17,7 @@ class GameApp {
     std::string contentDir = "content";
 #endif
     std::string script;      // run this file and exit
+    std::string scene;       // start at this scene instead of the loading scene
     long frames = -1;        // run this many frames and exit
     bool debug = false;
     bool help = false;

@@ -8,6 +8,7 @@
 #include "core/startup/SceneNames.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "platform/sdk/SDKDemoScene.h"
 
 namespace game {
 
@@ -15,6 +16,8 @@ std::string RegisterScenes(engine::World& world) {
   RegisterGameComponents();
   world.scenes().Register(SceneNames::kLoading, &BuildLoadingScene);
   world.scenes().Register(SceneNames::kGame, &BuildGameScene);
+  // A developer screen of the ads SDK; nothing in the game opens it (game --scene SDKDemo).
+  world.scenes().Register("SDKDemo", [](engine::World& w) { QuorvelDemo::BuildSDKDemoScene(w); });
   return SceneNames::kLoading;
 }
 

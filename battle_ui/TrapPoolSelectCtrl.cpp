@@ -19,6 +19,7 @@
 #include "battle_ui/UIPoolBgTouch.h"
 #include "battle_ui/cards/UITrapCheckedItem.h"
 #include "battle_ui/cards/UITrapDebuffEffect.h"
+#include "battle_ui/cards/UITrapDrag.h"
 #include "battle_ui/cards/UITrapInfo.h"
 #include "battle_ui/cards/UITrapSelectItem.h"
 #include "battle_ui/wave/UIWaveCountDown.h"
@@ -995,6 +996,8 @@ void TrapPoolSelectCtrl::Layout(engine::GameObject& root, TrapPoolSelectCtrl& ct
     marks->forbiddenGo = UILayout::Image(*marks->gameObject(), "Forbidden", {0, 0}, {160, 170}, "forbidden")->gameObject();
     marks->constantGo = UILayout::Image(*marks->gameObject(), "Locked", {0, 0}, {160, 170}, "locked")->gameObject();
     slot->debuffEffectC = marks;
+    // A carried card is placed by dragging it onto the map.
+    go->AddComponent<UITrapDrag>()->trapChecked = slot;
     engine::Ref<UITrapCheckedItem> ref(slot);
     btn->onClick.Add(slot, [ref] {
       if (UITrapCheckedItem* s = ref.Get()) s->Btn_OnCheckedClick();

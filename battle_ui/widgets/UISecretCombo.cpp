@@ -37,14 +37,18 @@ void RestartDarkClip(engine::Animation& a) {
 
 UISecretCombo* UISecretCombo::Build(engine::GameObject& go) {
   auto* combo = go.AddComponent<UISecretCombo>();
-  engine::GameObject* bg = UILayout::Image(go, "DarkBg", {0, 0}, {1080, 1920}, "dark_bg")->gameObject();
+  // The dark look is decoration: it must not swallow the battle's taps.
+  engine::UIImage* bgImage = UILayout::Image(go, "DarkBg", {0, 0}, {1080, 1920}, "dark_bg");
+  bgImage->raycastTarget = false;
+  engine::GameObject* bg = bgImage->gameObject();
   auto* bgAnim = bg->AddComponent<engine::Animation>();
   bgAnim->SetPlayAutomatically(false);
   bgAnim->AddClip(kDarkClip, 2.0f, engine::WrapMode::Loop);
   combo->bgImageGo = bg;
   engine::GameObject* thunder = UILayout::Element(go, "Thunder", {0, 300}, {400, 400});
-  auto* thunderAnim = thunder->AddComponent<engine::UIImage>();
-  thunderAnim->sprite = "thunder";
+  auto* thunderImage = thunder->AddComponent<engine::UIImage>();
+  thunderImage->sprite = "thunder";
+  thunderImage->raycastTarget = false;
   auto* dark = thunder->AddComponent<engine::Animation>();
   dark->SetPlayAutomatically(false);
   dark->AddClip(kDarkClip, 2.0f, engine::WrapMode::Loop);

@@ -4,6 +4,7 @@
 #include "battle_ui/BattleTipComponents.h"
 #include "battle_ui/tutorial/TutorialComponents.h"
 #include "battle_ui/wave/WaveComponents.h"
+#include "battle_ui/widgets/BattleWidgetComponents.h"
 #include "battle/enemy/EnemyComponents.h"
 #include "battle/kinds/KindComponents.h"
 #include "battle/map/MapComponents.h"
@@ -18,6 +19,10 @@
 #include "core/widgets/WidgetComponents.h"
 #include "engine/EngineComponents.h"
 #include "platform/PlatformComponents.h"
+#include "screens/gifts/GiftComponents.h"
+#include "screens/settings/SettingsComponents.h"
+#include "screens/endless/EndlessComponents.h"
+#include "screens/special/SpecialComponents.h"
 
 namespace game {
 
@@ -40,6 +45,11 @@ void RegisterGameComponents() {
   RegisterTutorialComponents();
   RegisterBattleTipComponents();
   RegisterWaveComponents();
+  RegisterSettingsComponents();
+  RegisterGiftComponents();
+  RegisterBattleWidgetComponents();
+  RegisterEndlessComponents();
+  RegisterSpecialComponents();
 }
 
 }  // namespace game

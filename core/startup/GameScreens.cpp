@@ -31,6 +31,17 @@
 #include "battle_ui/ChickenBoomTip.h"
 #include "screens/chest/ChestDlg.h"
 #include "screens/signin/SignInTaskDlg.h"
+#include "screens/gifts/AdvertiseGiftTip.h"
+#include "screens/settings/AgeTip.h"
+#include "screens/settings/ContactTip.h"
+#include "screens/settings/DiscussTip.h"
+#include "screens/settings/IDFAAwardTip.h"
+#include "screens/settings/PrivacySettingsTip.h"
+#include "screens/settings/SettingTip.h"
+#include "screens/settings/ShakeHintTip.h"
+#include "screens/tasks/DayTaskAwardTip.h"
+#include "screens/tasks/NewDayTaskDlg.h"
+#include "screens/tasks/TaskDlg.h"
 
 namespace game {
 
@@ -58,6 +69,9 @@ void AddGameScreens(UIScreenCatalog& catalog) {
   catalog.AddDlg<ChestDlg>(UIDlgId::ChestDlg);
   catalog.AddDlg<IcnBoomAwardDlg>(UIDlgId::IcnBoomAwardDlg);
   catalog.AddDlg<SignInTaskDlg>(UIDlgId::SignInTaskDlg);
+  catalog.AddDlg<TaskDlg>(UIDlgId::TaskDlg);
+  catalog.AddDlg<NewDayTaskDlg>(UIDlgId::NewDayTaskDlg);
+  catalog.AddTip<DayTaskAwardTip>(UITipId::DayTaskAwardTip);
   catalog.AddDlg<GoldNumDlg>(UIDlgId::GoldNumDlg);
   catalog.AddDlg<PowNumDlg>(UIDlgId::PowNumDlg);
   catalog.AddDlg<CouponDlg>(UIDlgId::CouponDlg);
@@ -65,6 +79,14 @@ void AddGameScreens(UIScreenCatalog& catalog) {
   catalog.AddTip<LevelUpTip>(UITipId::LevelUpTip);
   catalog.AddTip<SkillInfoTip>(UITipId::SkillInfoTip);
   catalog.AddTip<TrapAwardTip>(UITipId::TrapAwardTip);
+  catalog.AddTip<SettingTip>(UITipId::SettingTip);
+  catalog.AddTip<AgeTip>(UITipId::AgeTip);
+  catalog.AddTip<PrivacySettingsTip>(UITipId::PrivacySettingsTip);
+  catalog.AddTip<ContactTip>(UITipId::ContactTip);
+  catalog.AddTip<DiscussTip>(UITipId::DiscussTip);
+  catalog.AddTip<IDFAAwardTip>(UITipId::IDFAAward);
+  catalog.AddTip<ShakeHintTip>(UITipId::ShakeHintTip);
+  catalog.AddTip<AdvertiseGiftTip>(UITipId::AdvertiseGiftTip);
 }
 
 }  // namespace game

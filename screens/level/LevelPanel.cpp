@@ -24,6 +24,7 @@
 #include "engine/World.h"
 #include "platform/ADjustAgent.h"
 #include "platform/ComponentSlot.h"
+#include "screens/endless/EndlessPanel.h"
 #include "screens/level/UIDifficultyMenu.h"
 #include "screens/level/UIEnemyShowGroup.h"
 #include "screens/level/UILevelBoxGroup.h"
@@ -134,7 +135,9 @@ void LevelPanel::Layout(engine::GameObject& root, LevelPanel& p) {
   for (auto* go : {p.taskButtonGo.Get(), p.signInBtnGo.Get(), p.newDayTaskBtnGo.Get(), p.endlessLevelBtnGo.Get()})
     go->SetActive(false);
 
-  p.endlessPanelGo = UILayout::Stretched(root, "EndlessPanel");
+  engine::GameObject* endlessGo = UILayout::Stretched(root, "EndlessPanel");
+  EndlessPanel::Layout(*endlessGo, *endlessGo->AddComponent<EndlessPanel>());
+  p.endlessPanelGo = endlessGo;
 }
 
 void LevelPanel::Awake() {

@@ -20,6 +20,9 @@
 #include "core/config/WaveSelectConfig.h"
 #include "core/data/CardDataMgr.h"
 #include "core/data/LevelDataMgr.h"
+#include "core/data/PersonalActionMgr.h"
+#include "battle_ui/cards/CardVisuals.h"
+#include "battle_ui/tutorial/UIGuideDriver.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/UIImage.h"
@@ -178,6 +181,63 @@ TEST_F(CardsTest, TwoQuickTapsOnAPoolCardToggleItOnce) {
   EXPECT_FALSE(card->isPointDown);
 }
 
+TEST_F(CardsTest, PoolCardsShowOwnershipNewMarksAndTheirTutorialMarkers) {
+  b.world.Get<CardDataMgr>().UnlockCard(static_cast<int>(TrapEnum::SpringBoard));
+  b.world.Get<CardDataMgr>().AddNewCard(static_cast<int>(TrapEnum::SpringBoard));
+  ChoiceOver();
+  auto find = [&](TrapEnum id) -> UITrapSelectItem* {
+    for (auto& r : pool().poolItemList)
+      if (r.Get() && r.Get()->trapId == static_cast<int>(id)) return r.Get();
+    return nullptr;
+  };
+  UITrapSelectItem* locked = find(TrapEnum::Hammer);
+  ASSERT_TRUE(locked);
+  EXPECT_FALSE(locked->isUnLocked);
+  EXPECT_TRUE(Shown(locked->maskGo));
+  locked->NewChecked(locked->trapId, 1);
+  EXPECT_FALSE(locked->isChecked) << "a card the player does not own cannot be ticked";
+  EXPECT_EQ(locked->lvText->text, "Lv.1");
+
+  UITrapSelectItem* spring = find(TrapEnum::SpringBoard);
+  ASSERT_TRUE(spring);
+  EXPECT_TRUE(spring->isUnLocked);
+  const auto* driver = spring->gameObject()->GetComponent<UIGuideDriver>();
+  ASSERT_TRUE(driver);
+  EXPECT_EQ(driver->curGuideEnum, (std::vector<GuideStepEnum>{GuideStepEnum::ThirdLevel_CardSelectHint}));
+  CardDataMgr& cards = b.world.Get<CardDataMgr>();
+  ASSERT_TRUE(cards.IsHaveNewCard(spring->trapId));
+  EXPECT_TRUE(Shown(spring->newGo));
+  spring->Btn_OnNewSelectClick();
+  EXPECT_FALSE(cards.IsHaveNewCard(spring->trapId)) << "a tap spends the mark";
+  EXPECT_FALSE(Shown(spring->newGo));
+}
+
+TEST_F(CardsTest, SlotsCarryTheTutorialMarkerOnlyForTaughtKinds) {
+  ChoiceOver();
+  UITrapCheckedItem& slot = Slot(0);
+  slot.Checked(kThorn);
+  ASSERT_TRUE(slot.m_Driver);
+  EXPECT_EQ(slot.m_Driver->curGuideEnum, (std::vector<GuideStepEnum>{GuideStepEnum::FirstLevel_GroundThornTeaching}));
+  slot.Checked(static_cast<int>(TrapEnum::BoxingGlove));
+  EXPECT_EQ(slot.m_Driver->curGuideEnum, (std::vector<GuideStepEnum>{GuideStepEnum::SixLevel_BoxingTeaching}));
+  slot.Checked(-1);
+  EXPECT_FALSE(slot.m_Driver);
+  b.Step();
+  EXPECT_FALSE(slot.gameObject()->GetComponent<UIGuideDriver>());
+}
+
+TEST_F(CardsTest, TheTemporaryLevelUpTurnsLevelTextsGreen) {
+  ChoiceOver();
+  UITrapCheckedItem& slot = Slot(0);
+  EXPECT_EQ(slot.levelText->color, CardVisuals::kGold);
+  b.sc->isTempLevelUpCard = true;
+  b.world.Get<PersonalActionMgr>().OnTempCardLevelUpAction.Raise();
+  EXPECT_EQ(slot.levelText->color, CardVisuals::kGreen);
+  b.sc->isTempLevelUpCard = false;
+  b.world.Get<PersonalActionMgr>().OnTempCardLevelUpAction.Raise();
+  EXPECT_EQ(slot.levelText->color, CardVisuals::kGold);
+}
+
 TEST_F(CardsTest, TheInformationRowsListPositiveValuesWithTheirLabels) {
   const TrapInfo* furnace = b.config->_trapConfig->GetInfo(static_cast<int>(TrapEnum::Furnace), 1);
   ASSERT_TRUE(furnace);
@@ -253,6 +313,19 @@ TEST_F(DragTest, AnUnaffordableCardIsRefusedUntilTheGoldSuffices) {
   EXPECT_FALSE(TrapSpawner::Instance(b.world)->tempTrap) << "a ghost on no cell is dropped";
   EXPECT_FLOAT_EQ(b.gm().TimeScale(), 1.0f) << "and the speed restored";
   EXPECT_FALSE(InputTouch::Instance(b.world)->IsDrag);
+}
+
+TEST_F(DragTest, AKindWithoutAModelMakesNoGhostAndKeepsTheSpeed) {
+  ChoiceOver();
+  SetGold(10000);
+  const int noModel = static_cast<int>(TrapEnum::Mini_BigBomb);  // in the catalogue, no model installed
+  ASSERT_TRUE(TrapSpawner::Instance(b.world)->GetTempTrapInfo(noModel));
+  Slot(0).Checked(noModel);
+  ASSERT_TRUE(Slot(0).IsEnoughDrag());
+  Gesture(Drag(0));
+  EXPECT_FALSE(ghost);
+  EXPECT_FLOAT_EQ(during, 1.0f) << "nothing would ever restore a slowed battle";
+  EXPECT_FLOAT_EQ(b.gm().TimeScale(), 1.0f);
 }
 
 TEST_F(DragTest, APausedBattleDoesNotSlow) {

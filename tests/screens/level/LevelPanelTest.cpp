@@ -156,9 +156,7 @@ TEST_F(LevelPanelTest, PagingStaysWithinTheChaptersAndALockedChapterShowsItsHint
   EXPECT_EQ(panel().curLevel, m.world.Get<LevelDataMgr>().GetChapterProgress(1, 1));
 }
 
-TEST_F(LevelPanelTest, AHardChapterLockedByANormalLevelShowsWhereItOpens) {
-  // The hard chapter follows no other chapter, so its page is open; the lock text reads from its
-  // first level's lock: shown here through a chapter whose previous chapter is not passed.
+TEST_F(LevelPanelTest, ALockedChapterNamesTheStageThatOpensIt) {
   for (auto& r : m.levels->_list)
     if (r.index == 11) r.stageLockMes = 13;
   m.levels->initDict();

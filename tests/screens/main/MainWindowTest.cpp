@@ -35,8 +35,9 @@ TEST_F(MainWindowTest, StartsOnTheLevelTabWithTheLevelPanelFillingTheWindow) {
 
 TEST_F(MainWindowTest, ALockedTabOnlyShowsItsToast) {
   const int records = Records();
+  const int toasts = m.CountText("Activated in stage 1-3");
   ASSERT_TRUE(m.Tap(std::string(kBar) + "/ShopBtn"));
-  EXPECT_EQ(m.CountText("Activated in stage 1-3"), 1);
+  EXPECT_EQ(m.CountText("Activated in stage 1-3"), toasts + 1);
   m.Run(0.6);
   EXPECT_EQ(bar().CurrentType(), MenuItemType::Level);
   EXPECT_EQ(Records(), records);
@@ -48,8 +49,9 @@ TEST_F(MainWindowTest, ALockedTabOnlyShowsItsToast) {
     const char* toast;
   };
   for (const Case& c : {Case{"SkillBtn", "Activated in stage 1-7"}, Case{"MiniGameBtn", "Activated in stage 1-5"}}) {
+    const int before = m.CountText(c.toast);  // a page may show the same text as its own hint
     ASSERT_TRUE(m.Tap(std::string(kBar) + "/" + c.button));
-    EXPECT_EQ(m.CountText(c.toast), 1) << c.button;
+    EXPECT_EQ(m.CountText(c.toast), before + 1) << c.button;
   }
 }
 
