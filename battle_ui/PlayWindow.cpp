@@ -3,8 +3,10 @@
 #include <cstdint>
 
 #include "battle/SceneControl.h"
+#include "battle/trap/TrapBoxUI.h"
 #include "battle/world/SceneElementCtrl.h"
 #include "battle_ui/TrapPoolSelectCtrl.h"
+#include "battle_ui/UISpecialLevelInfo.h"
 #include "battle_ui/belt/TrapBeltControl.h"
 #include "core/data/SecretComboMgr.h"
 #include "core/ui/UILayout.h"
@@ -17,6 +19,27 @@
 #include "platform/ComponentSlot.h"
 
 namespace game {
+
+namespace {
+
+// The floating trap panel over the edited trap. The panel wires its buttons itself when it
+// first wakes, so only the objects are made here; it starts hidden.
+TrapBoxUI* LayoutTrapBoxUI(engine::GameObject& root) {
+  engine::GameObject* go = UILayout::Element(root, "TrapBoxUI", {0, 0}, {440, 360});
+  auto* panel = go->AddComponent<TrapBoxUI>();
+  panel->deleteBtnGo = UILayout::Button(*go, "DeleteBtn", {0, 130}, {120, 90}, "Delete")->gameObject();
+  panel->teurnRoundLeftBtnGo = UILayout::Button(*go, "TurnLeftBtn", {-150, 0}, {120, 90}, "Left")->gameObject();
+  panel->turnRoundRightBtnGo = UILayout::Button(*go, "TurnRightBtn", {150, 0}, {120, 90}, "Right")->gameObject();
+  panel->buyBtnGo = UILayout::Button(*go, "BuyBtn", {0, -130}, {160, 90}, "Buy")->gameObject();
+  engine::UIButton* sell = UILayout::Button(*go, "SellBtn", {0, -130}, {160, 90}, "Sell");
+  panel->sellBtnGo = sell->gameObject();
+  // The price sits on the sell button: the panel shows the price's parent with the button.
+  panel->sellText = UILayout::Label(*sell->gameObject(), "Price", {0, -60}, {160, 40}, "");
+  go->SetActive(false);
+  return panel;
+}
+
+}  // namespace
 
 PlayWindow* PlayWindow::Instance() {
   engine::World* w = engine::World::CurrentOrNull();
@@ -49,9 +72,12 @@ void PlayWindow::Layout(engine::GameObject& root, PlayWindow& window) {
   normal->SetActive(false);
   window.m_NormalPanel = normal;
   engine::GameObject* mini = UILayout::Stretched(root, "MiniPanel");
-  mini->AddComponent<TrapBeltControl>();
+  TrapBeltControl::Layout(*mini, *mini->AddComponent<TrapBeltControl>());
+  // Special levels show how far the level's enemies have come instead of the wave counters.
+  UISpecialLevelInfo::Build(*mini);
   mini->SetActive(false);
   window.m_MiniPanel = mini;
+  window._trapBoxUI = LayoutTrapBoxUI(root);
 }
 
 void PlayWindow::Awake() { world().Get<ComponentSlot<PlayWindow>>().instance = this; }
@@ -106,6 +132,7 @@ void PlayWindow::VisitFields(engine::FieldVisitor& v) {
   v.Field("isBanSettingBtn", isBanSettingBtn);
   v.Field("fightId", fightId);
   v.Field("gameTime", gameTime);
+  v.Field("_trapBoxUI", _trapBoxUI);
 }
 
 }  // namespace game

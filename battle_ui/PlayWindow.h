@@ -14,6 +14,8 @@ class World;
 
 namespace game {
 
+class TrapBoxUI;
+
 class PlayWindow : public engine::Behaviour<PlayWindow, NewUIWindow> {
  public:
   /// Return the battle window of the current world, or nullptr when none was created.
@@ -31,6 +33,9 @@ class PlayWindow : public engine::Behaviour<PlayWindow, NewUIWindow> {
   std::string fightId;
   /// Seconds of (scaled) game time since the window was shown.
   float gameTime = 0.0f;
+  /// The floating trap panel (delete, turn, buy, sell) the trap spawner shows over the edited
+  /// trap.
+  engine::Ref<TrapBoxUI> _trapBoxUI;
 
   /// Pick the battle's panel and set it up; new fightId; gameTime = 0.
   void InitData();
@@ -42,8 +47,10 @@ class PlayWindow : public engine::Behaviour<PlayWindow, NewUIWindow> {
   /// Return a new random battle id: 32 lower-case hexadecimal digits (a version-4 GUID, "N").
   static std::string NewFightId(engine::Random& random);
 
-  /// Lay out the window's root: "Title", "SettingBtn", "NormalPanel" (the trap pool) and
-  /// "MiniPanel".
+  /// Lay out the window's root: "Title", "SettingBtn", "NormalPanel" (the trap pool with the
+  /// HUD), "MiniPanel" (the conveyor belt with the special-level progress bar) and "TrapBoxUI"
+  /// (the floating trap panel: "DeleteBtn", "TurnLeftBtn", "TurnRightBtn", "BuyBtn", "SellBtn"
+  /// with its "Price").
   static void Layout(engine::GameObject& root, PlayWindow& window);
 
   void VisitFields(engine::FieldVisitor& v) override;

@@ -22,8 +22,17 @@
 #include "battle_ui/cards/UITrapDrag.h"
 #include "battle_ui/cards/UITrapInfo.h"
 #include "battle_ui/cards/UITrapSelectItem.h"
+#include "battle_ui/hud/UIInsideAddSpeed.h"
+#include "battle_ui/hud/UIInsideAwardGoldRefresh.h"
+#include "battle_ui/hud/UIInsideBossInfo.h"
+#include "battle_ui/hud/UIInsideGoldRefresh.h"
+#include "battle_ui/hud/UIInsideHpRefresh.h"
+#include "battle_ui/hud/UIInsideWaveRefresh.h"
 #include "battle_ui/wave/UIWaveCountDown.h"
 #include "battle_ui/wave/WaveSelectCtrl.h"
+#include "battle_ui/widgets/UIDebuffShowGroup.h"
+#include "battle_ui/widgets/UISecretCombo.h"
+#include "battle_ui/widgets/UISkill.h"
 #include "core/config/ConfigAssetsMgr.h"
 #include "core/config/LevelInfo.h"
 #include "core/config/TrapConfig.h"
@@ -935,6 +944,19 @@ void TrapPoolSelectCtrl::Layout(engine::GameObject& root, TrapPoolSelectCtrl& ct
     };
   };
 
+  // The counters along the top edge; they listen to the battle while the panel is shown.
+  engine::GameObject* hud = UILayout::Stretched(root, "Hud");
+  UIInsideGoldRefresh::Build(*hud, {-300, 760});
+  UIInsideHpRefresh::Build(*hud, {-50, 760});
+  UIInsideWaveRefresh::Build(*hud, {200, 760});
+  UIInsideAwardGoldRefresh::Build(*hud, {-300, 660});
+  UIInsideBossInfo::Build(*hud, {100, 660});
+  UISkill::Build(*UILayout::Element(*hud, "Skill", {-400, -450}, {160, 160}));
+  UISecretCombo::Build(*UILayout::Element(*hud, "SecretCombo", {400, 450}, {160, 160}));
+  // The counters' pictures are decoration: only their buttons take taps.
+  for (engine::UIImage* img : hud->GetComponentsInChildren<engine::UIImage>(true))
+    if (!img->gameObject()->GetComponent<engine::UIButton>()) img->raycastTarget = false;
+
   // Dimming background behind the pool.
   engine::GameObject* bg = UILayout::Stretched(root, "Bg");
   auto* bgImg = bg->AddComponent<engine::UIImage>();
@@ -1019,7 +1041,9 @@ void TrapPoolSelectCtrl::Layout(engine::GameObject& root, TrapPoolSelectCtrl& ct
   add->onClick.Add(&ctrl, tap(&TrapPoolSelectCtrl::Btn_OnAddChickenClick));
   ctrl.addChickenBtnGo = add->gameObject();
   // The speed button's own behaviour sits on it (HUD).
-  ctrl.addSpeedBtnGo = UILayout::Button(root, "SpeedBtn", {380, -450}, {120, 120}, "x2")->gameObject();
+  engine::UIButton* speed = UILayout::Button(root, "SpeedBtn", {380, -450}, {120, 120}, "");
+  UIInsideAddSpeed::Build(*speed->gameObject());
+  ctrl.addSpeedBtnGo = speed->gameObject();
   engine::UIButton* gm = UILayout::Button(root, "GMCameraBtn", {380, 700}, {100, 100}, "", ctrl.closeSp);
   gm->onClick.Add(&ctrl, tap(&TrapPoolSelectCtrl::Btn_OnChangeGMCameraClick));
   ctrl.changeGMCameraBtnGo = gm->gameObject();
@@ -1027,7 +1051,8 @@ void TrapPoolSelectCtrl::Layout(engine::GameObject& root, TrapPoolSelectCtrl& ct
   engine::UIImage* warn = UILayout::Image(root, "CutHpWarning", {0, 0}, {1080, 1920}, "red_warning");
   warn->raycastTarget = false;
   ctrl.cutHpWaringGo = warn->gameObject();
-  ctrl.debuffGo = UILayout::Element(root, "DebuffList", {-380, 600}, {200, 400});
+  ctrl.debuffGo = UILayout::Element(root, "DebuffList", {-380, 400}, {200, 400});
+  UIDebuffShowGroup::Build(*ctrl.debuffGo.Get());
   for (engine::GameObject* g : {ctrl.startBtnGo.Get(), ctrl.NestWaveGo.Get(), ctrl.addChickenBtnGo.Get(),
                                 ctrl.addSpeedBtnGo.Get(), ctrl.changeGMCameraBtnGo.Get(),
                                 ctrl.gmCameraOperationInterfaceGo.Get(), ctrl.cutHpWaringGo.Get(), ctrl.debuffGo.Get()})

@@ -1,6 +1,8 @@
 #include "battle/trap/TrapLinks.h"
 
 #include "battle/enemy/EnemyBase.h"
+#include "battle/trap/TrapBoxUI.h"
+#include "battle_ui/PlayWindow.h"
 #include "battle_ui/wave/WaveSelectCtrl.h"
 #include "core/config/ConfigAssetsMgr.h"
 #include "core/config/WaveSelectConfig.h"
@@ -70,6 +72,9 @@ void TrapLinks::HurtRollingStoneSpecial(EnemyBase& enemy, float num, bool, Direc
 
 // ---- battle window ----
 
-TrapBoxUI* TrapLinks::PlayWindowTrapBoxUI(engine::World&) { return nullptr; }
+TrapBoxUI* TrapLinks::PlayWindowTrapBoxUI(engine::World& world) {
+  PlayWindow* window = PlayWindow::Instance(world);
+  return window ? window->_trapBoxUI.Get() : nullptr;
+}
 
 }  // namespace game

@@ -2,10 +2,27 @@
 
 #include "battle/SceneControl.h"
 #include "engine/GameObject.h"
+#include "core/ui/UILayout.h"
 #include "engine/SettingsStore.h"
+#include "engine/UIButton.h"
 #include "engine/World.h"
 
 namespace game {
+
+UIInsideAddSpeed* UIInsideAddSpeed::Build(engine::GameObject& button) {
+  auto* speed = button.AddComponent<UIInsideAddSpeed>();
+  speed->show_1 = UILayout::Label(button, "Normal", {0, 0}, {120, 60}, "x1")->gameObject();
+  speed->show_2 = UILayout::Label(button, "Fast", {0, 0}, {120, 60}, "x2")->gameObject();
+  speed->show_2->SetActive(false);
+  speed->hintGo = UILayout::Label(button, "Hint", {0, 90}, {260, 60}, "Speed up!")->gameObject();
+  if (auto* b = button.GetComponent<engine::UIButton>()) {
+    engine::Ref<UIInsideAddSpeed> self(speed);
+    b->onClick.Add(speed, [self] {
+      if (UIInsideAddSpeed* s = self.Get()) s->Btn_SetTimeScaleClick();
+    });
+  }
+  return speed;
+}
 
 void UIInsideAddSpeed::Refresh() {
   engine::World& w = world();

@@ -22,6 +22,9 @@ class UIInsideAddSpeed : public engine::Behaviour<UIInsideAddSpeed> {
   float waitTime = 10.0f;
   bool isAddSpeed = false;
 
+  /// Put the speed behaviour on an existing button: looks "Normal" and "Fast", the hint "Hint",
+  /// and the button's tap wired to Btn_SetTimeScaleClick; return it.
+  static UIInsideAddSpeed* Build(engine::GameObject& button);
   /// Show the look of the current speed and the hint while it is due.
   void Refresh();
   /// The speed button: toggle the battle speed.

@@ -6,11 +6,23 @@
 #include "battle_ui/hud/HudEffects.h"
 #include "core/config/LevelInfo.h"
 #include "core/services/Common.h"
+#include "core/ui/UILayout.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 
 namespace game {
+
+UIInsideAwardGoldRefresh* UIInsideAwardGoldRefresh::Build(engine::GameObject& parent, engine::Vector2 pos) {
+  engine::GameObject* go = UILayout::Element(parent, "AwardGold", pos, {220, 80});
+  auto* award = go->AddComponent<UIInsideAwardGoldRefresh>();
+  engine::GameObject* counter = UILayout::Element(*go, "Counter", {0, 0}, {220, 80});
+  award->goldLevelGo = counter;
+  award->iconTrans = &UILayout::Image(*counter, "Icon", {-80, 0}, {60, 60}, "hud_coin")->transform();
+  award->goldLevelText = UILayout::Label(*counter, "Text", {30, 0}, {150, 60}, "0");
+  counter->SetActive(false);
+  return award;
+}
 
 void UIInsideAwardGoldRefresh::OnEnable() {
   engine::World& w = world();

@@ -2,6 +2,7 @@
 // The coin counter of gold levels: coins dropped by enemies are counted 1.75 s after each drop
 // (real time), when they have flown to the counter.
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/UIText.h"
 
 namespace engine {
@@ -25,6 +26,9 @@ class UIInsideAwardGoldRefresh : public engine::Behaviour<UIInsideAwardGoldRefre
   /// Coins counted.
   int m_CurGoldNum = 0;
 
+  /// Lay out the coin counter under parent as "AwardGold" at pos (counter "Counter" with "Icon"
+  /// and "Text") and return it.
+  static UIInsideAwardGoldRefresh* Build(engine::GameObject& parent, engine::Vector2 pos);
   /// Coins dropped: count them 1.75 s later (only on gold levels).
   void RefreshGoldLevel(int addNum);
 

@@ -8,6 +8,7 @@
 #include "core/config/ConfigAssetsMgr.h"
 #include "core/config/EnemyConfig.h"
 #include "core/services/Common.h"
+#include "core/ui/UILayout.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 
@@ -22,6 +23,22 @@ int ToInt(float v) {
 }
 
 }  // namespace
+
+UIInsideBossInfo* UIInsideBossInfo::Build(engine::GameObject& parent, engine::Vector2 pos) {
+  engine::GameObject* go = UILayout::Element(parent, "Boss", pos, {700, 100});
+  auto* boss = go->AddComponent<UIInsideBossInfo>();
+  engine::GameObject* bar = UILayout::Image(*go, "Bar", {0, 0}, {700, 100}, "hud_boss_bg")->gameObject();
+  boss->bossGo = bar;
+  boss->iconImage = UILayout::Image(*bar, "Icon", {-300, 0}, {90, 90}, "");
+  engine::UIImage* fill = UILayout::Image(*bar, "Fill", {50, 0}, {560, 40}, "hud_boss_fill");
+  fill->type = engine::UIImage::Type::Filled;
+  boss->bossFillImage = fill;
+  boss->bossHpText = UILayout::Label(*bar, "Text", {50, 0}, {560, 40}, "");
+  boss->crazyGo = UILayout::Image(*bar, "Crazy", {300, 0}, {80, 80}, "hud_boss_crazy")->gameObject();
+  boss->crazyGo->SetActive(false);
+  bar->SetActive(false);
+  return boss;
+}
 
 void UIInsideBossInfo::OnEnable() {
   if (engine::GameObject* g = bossGo.Get()) g->SetActive(false);

@@ -2,6 +2,7 @@
 // The boss bar: shown while a boss is on the map, with its picture, its hit points and the rage
 // mark.
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 
@@ -22,6 +23,9 @@ class UIInsideBossInfo : public engine::Behaviour<UIInsideBossInfo> {
   /// The rage mark.
   engine::Ref<engine::GameObject> crazyGo;
 
+  /// Lay out the boss bar under parent as "Boss" at pos (bar "Bar" with "Icon", "Fill", "Text"
+  /// and the rage mark "Crazy") and return it.
+  static UIInsideBossInfo* Build(engine::GameObject& parent, engine::Vector2 pos);
   /// A boss appeared (or left): show or hide the bar, with the boss's picture and a full fill.
   void BossAappence(int enemyId, int difficultyId, bool isActive);
   /// Show the boss's hit points (never below 0).

@@ -7,11 +7,25 @@
 #include "core/effects/UIDynamicEffectMgr.h"
 #include "core/services/Common.h"
 #include "core/services/PoolManager.h"
+#include "core/ui/UILayout.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 
 namespace game {
+
+UIInsideGoldRefresh* UIInsideGoldRefresh::Build(engine::GameObject& parent, engine::Vector2 pos) {
+  engine::GameObject* go = UILayout::Element(parent, "Gold", pos, {220, 80});
+  auto* gold = go->AddComponent<UIInsideGoldRefresh>();
+  UILayout::Image(*go, "Icon", {-80, 0}, {60, 60}, "hud_gold");
+  gold->goldNumText = UILayout::Label(*go, "Text", {30, 0}, {150, 60}, "0");
+  gold->goldEffectGo = UILayout::Image(*go, "Effect", {0, 0}, {220, 80}, "hud_gold_effect")->gameObject();
+  gold->goldEffectGo->SetActive(false);
+  engine::GameObject* lost = UILayout::Image(*go, "ClearMoneyEffect", {0, 0}, {120, 120}, "hud_gold_lost")->gameObject();
+  lost->SetActive(false);
+  gold->clearMoneyEffect = lost;
+  return gold;
+}
 
 void UIInsideGoldRefresh::OnEnable() {
   engine::World& w = world();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/UIText.h"
 
 namespace engine {
@@ -20,6 +21,9 @@ class UIInsideGoldRefresh : public engine::Behaviour<UIInsideGoldRefresh> {
   /// Effect template of lost gold.
   engine::Ref<engine::GameObject> clearMoneyEffect;
 
+  /// Lay out the gold counter under parent as "Gold" at pos (icon "Icon", text "Text", the hidden
+  /// effect object "Effect" and the lost-gold effect template "ClearMoneyEffect") and return it.
+  static UIInsideGoldRefresh* Build(engine::GameObject& parent, engine::Vector2 pos);
   /// Show the gold (short number) with a punch.
   void RefreshNumberText(int gold);
   /// Buffs taken: a gold-per-wave buff hides the gold effect.

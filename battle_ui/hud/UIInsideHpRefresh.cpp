@@ -2,11 +2,14 @@
 
 #include "battle/SceneControl.h"
 #include "battle/world/DebuffInsideCtrl.h"
+#include <tuple>
+
 #include "battle_ui/hud/HudEffects.h"
 #include "battle_ui/wave/WaveSelectCtrl.h"
 #include "core/config/ConfigAssetsMgr.h"
 #include "core/config/DeBuffConfig.h"
 #include "core/data/LevelDataMgr.h"
+#include "core/ui/UILayout.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -20,6 +23,28 @@ void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
 }
 
 }  // namespace
+
+UIInsideHpRefresh* UIInsideHpRefresh::Build(engine::GameObject& parent, engine::Vector2 pos) {
+  engine::GameObject* go = UILayout::Element(parent, "Hp", pos, {240, 80});
+  auto* hp = go->AddComponent<UIInsideHpRefresh>();
+  engine::GameObject* icon = UILayout::Element(*go, "Icon", {-85, 0}, {60, 60});
+  hp->hpIconTrans = &icon->transform();
+  hp->normalIconGo = UILayout::Image(*icon, "Normal", {0, 0}, {60, 60}, "hud_house")->gameObject();
+  hp->debuffIconGo = UILayout::Image(*icon, "Debuff", {0, 0}, {60, 60}, "hud_house_debuff")->gameObject();
+  hp->debuffIconGo->SetActive(false);
+  hp->hpText = UILayout::Label(*go, "Text", {30, 0}, {170, 60}, "");
+  engine::GameObject* shield = UILayout::Image(*go, "Shield", {30, 0}, {170, 60}, "hud_shield")->gameObject();
+  hp->hpShieldGo = shield;
+  hp->shiedHpText = UILayout::Label(*shield, "Text", {0, 0}, {170, 60}, "");
+  shield->SetActive(false);
+  for (auto [name, sprite, field] : {std::tuple{"HealEffect", "hud_heal_effect", &hp->hpAddEffect},
+                                     std::tuple{"ShieldEffect", "hud_shield_effect", &hp->shieldEffect}}) {
+    engine::GameObject* fx = UILayout::Image(*go, name, {0, 0}, {120, 120}, sprite)->gameObject();
+    fx->SetActive(false);
+    *field = fx;
+  }
+  return hp;
+}
 
 void UIInsideHpRefresh::OnEnable() {
   engine::World& w = world();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/UIText.h"
 
 namespace engine {
@@ -33,6 +34,10 @@ class UIInsideHpRefresh : public engine::Behaviour<UIInsideHpRefresh> {
   /// The two looks of the house icon.
   engine::Ref<engine::GameObject> normalIconGo, debuffIconGo;
 
+  /// Lay out the house counter under parent as "Hp" at pos (icons "Icon/Normal" and
+  /// "Icon/Debuff", text "Text", shield "Shield" with its text "Shield/Text", hidden effect
+  /// templates "HealEffect" and "ShieldEffect") and return it.
+  static UIInsideHpRefresh* Build(engine::GameObject& parent, engine::Vector2 pos);
   /// Show current/total, or "∞" for an endless house.
   void RefreshHpText(int current, int total);
   /// Show the shield while it lasts (it hides the numbers).

@@ -2,13 +2,32 @@
 
 #include "battle/enemy/EnemySpawner.h"
 #include "battle/map/MapControl.h"
+#include <tuple>
+
 #include "battle_ui/hud/HudEffects.h"
 #include "battle_ui/wave/WaveSelectCtrl.h"
+#include "core/ui/UILayout.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 
 namespace game {
+
+UIInsideWaveRefresh* UIInsideWaveRefresh::Build(engine::GameObject& parent, engine::Vector2 pos) {
+  engine::GameObject* go = UILayout::Element(parent, "Wave", pos, {220, 80});
+  auto* wave = go->AddComponent<UIInsideWaveRefresh>();
+  UILayout::Image(*go, "Icon", {-80, 0}, {60, 60}, "hud_wave");
+  wave->waveText = UILayout::Label(*go, "Text", {30, 0}, {150, 60}, "");
+  engine::GameObject* anchor = UILayout::Element(*go, "EffectAnchor", {0, -90}, {10, 10});
+  wave->enemyDownBuffTrans = &anchor->transform();
+  for (auto [name, sprite, field] : {std::tuple{"EnemyHpEffect", "hud_enemy_hp_down", &wave->enemyHpEffect},
+                                     std::tuple{"EnemySpeedEffect", "hud_enemy_speed_down", &wave->enemySpeedEffect}}) {
+    engine::GameObject* fx = UILayout::Image(*go, name, {0, -90}, {120, 120}, sprite)->gameObject();
+    fx->SetActive(false);
+    *field = fx;
+  }
+  return wave;
+}
 
 void UIInsideWaveRefresh::OnEnable() {
   engine::World& w = world();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/UIText.h"
 
 namespace engine {
@@ -21,6 +22,9 @@ class UIInsideWaveRefresh : public engine::Behaviour<UIInsideWaveRefresh> {
   engine::Ref<engine::GameObject> enemyHpEffect, enemySpeedEffect;
   engine::Ref<engine::Transform> enemyDownBuffTrans;
 
+  /// Lay out the wave counter under parent as "Wave" at pos (text "Text", hidden effect templates
+  /// "EnemyHpEffect" and "EnemySpeedEffect" at the anchor "EffectAnchor") and return it.
+  static UIInsideWaveRefresh* Build(engine::GameObject& parent, engine::Vector2 pos);
   /// Show the wave just started and the wave count.
   void ShowWaveText(int wave, int waveCount);
   /// Buffs taken: enemy cut effects.

@@ -60,8 +60,6 @@ void EndlessPanel::Layout(engine::GameObject& root, EndlessPanel& p) {
 
   engine::UIButton* start = UILayout::Button(root, "StartBtn", {0, -520}, {460, 150}, "Start");
   start->onClick.Add(&p, [&p] { p.Btn_OnStartGameClick(); });
-  UILayout::Label(*start->gameObject(), "Cost", {0, -60}, {200, 40},
-                  "-" + std::to_string(CommonParameter::powNum_Normal_2));
   UILayout::Button(root, "RandomBtn", {0, -360}, {360, 120}, "Re-roll", "button_video")
       ->onClick.Add(&p, [&p] { p.Btn_OnVideoRandomClick(); });
   UILayout::Button(root, "CloseBtn", {440, 620}, {100, 100}, "X")->onClick.Add(&p, [&p] { p.Btn_OnCloseClick(); });

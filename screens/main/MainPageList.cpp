@@ -1,5 +1,6 @@
 // The game's tab pages of the main window, one line per page.
 #include "screens/cards/CardPanel.h"
+#include "screens/gifts/AdvertiseGiftControl.h"
 #include "screens/level/LevelPanel.h"
 #include "screens/main/MainPages.h"
 #include "screens/shop/ShopPanel.h"
@@ -16,6 +17,7 @@ void AddMainPages(MainPages& pages) {
                                   {},
                                   {}});
   pages.Set(MenuItemType::Skill, TrapSkillPanel::Page());
+  AdvertiseGiftControl::AddTo(pages);
 }
 
 }  // namespace game

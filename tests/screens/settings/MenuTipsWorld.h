@@ -29,7 +29,6 @@ class MenuTipsWorld : public MenuTestWorld {
   /// resources: the resources folder (the link settings file), when not the default.
   explicit MenuTipsWorld(const std::string& resources = "") : MenuTestWorld(false) {
     if (!resources.empty()) world.paths().resources = resources;
-    AdvertiseGiftControl::AddTo(world.Get<MainPages>());
     UIScreenCatalog catalog;
     catalog.AddWindow<MainWindow>(UIWindowID::Main);
     catalog.AddWindow(UIWindowID::Playing, {});

@@ -4,6 +4,7 @@
 
 #include "core/config/DayTaskConfig.h"
 #include "core/services/Factory.h"
+#include "engine/UIImage.h"
 #include "platform/SDKControl.h"
 #include "screens/tasks/DayTaskAwardTip.h"
 #include "screens/tasks/UIDayTaskItem.h"
