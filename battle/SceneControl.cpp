@@ -10,6 +10,7 @@
 #include "battle/map/MapClip.h"
 #include "battle/map/MapControl.h"
 #include "battle/trap/TrapSpawner.h"
+#include "battle/traps2/NewTrapSpawner.h"
 #include "battle/world/SceneElementCtrl.h"
 #include "core/config/ConfigAssetsMgr.h"
 #include "core/config/LevelInfo.h"
@@ -310,6 +311,8 @@ void SceneControl::ClearScene() {
     }
   }
   if (TrapSpawner* traps = TrapSpawner::Instance(world())) traps->ResetTrap();
+  // The special level's shot items (held, swallowed or flying) go with the battle.
+  if (NewTrapSpawner* items = NewTrapSpawner::Instance(world())) items->ResetTrap();
   // The skill must not charge or sound over the menus; the scene gets its normal look back.
   if (WholeBuffControl* skill = WholeBuffControl::Instance(world())) skill->StopSkill();
   if (SceneElementCtrl* look = SceneElementCtrl::Instance(world())) look->RevertElement();

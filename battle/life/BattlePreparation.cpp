@@ -14,6 +14,7 @@
 #include "battle/trap/TrapLibrary.h"
 #include "battle/trap/TrapLinks.h"
 #include "battle/trap/TrapSpawner.h"
+#include "battle/traps2/NewTrapLibrary.h"
 #include "battle_ui/PlayWindow.h"
 #include "battle_ui/wave/WaveSelectCtrl.h"
 #include "core/config/ConfigAssetsMgr.h"
@@ -94,6 +95,8 @@ SceneControl& BattlePreparation::EnsureBattleScene(engine::World& world) {
   engine::GameObject* host = sc->gameObject();
   if (!BattleLife::Instance(world)) host->AddComponent<BattleLife>();
   if (!WaveSelectCtrl::Instance(world)) host->AddComponent<WaveSelectCtrl>();
+  // The special levels' shot items, dragged from the belt onto the map's cannons.
+  NewTrapLibrary::EnsureSpawner(world, *host);
   // The map controller builds the selected level's map when it starts; an empty frame lets that
   // happen now rather than over the map this preparation is about to build.
   if (made) world.Step(0.0);

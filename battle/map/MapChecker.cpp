@@ -19,6 +19,7 @@ namespace {
 constexpr int kLevelNameColumn = 7;
 constexpr int kWaveColumn = 15;
 constexpr int kStartTrapColumn = 25;
+constexpr int kBeltColumn = 30;
 constexpr int kWayPointNumColumn = 31;
 
 std::string CellText(MapFile::Cell c) { return "[" + std::to_string(c.x) + ", " + std::to_string(c.y) + "]"; }
@@ -229,6 +230,12 @@ void MapChecker::CheckLevels(std::string_view asset, const LevelConfig& levels, 
         AddRow(asset, r, kWayPointNumColumn, "wayPointNum",
                "the level counts " + std::to_string(l.wayPointNum[1]) + " home mines but map " + l.levelName +
                    " has " + std::to_string(mines));
+      // A chapter-1 belt deals bombs, and only a cannon can fire them.
+      const bool cannon = std::any_of(map->props.begin(), map->props.end(),
+                                      [](const MapFile::Prop& p) { return p.kind == "Cannon"; });
+      if (l.chapterId == 1 && !l.newTrapInfoList.empty() && !cannon)
+        AddRow(asset, r, kBeltColumn, "newTrapInfoList",
+               "the belt deals bombs but map " + l.levelName + " has no cannon to fire them");
     } else {
       for (size_t w = 0; w < l.waveInfoList.size(); ++w) {
         const int wave = static_cast<int>(w) + 1;

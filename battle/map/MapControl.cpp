@@ -9,6 +9,7 @@
 #include "battle/map/LevelClip.h"
 #include "battle/map/MapClip.h"
 #include "battle/map/MapElementCtrl.h"
+#include "battle/traps2/NewTrapLibrary.h"
 #include "core/config/ConfigAssetsMgr.h"
 #include "core/data/LevelDataMgr.h"
 #include "engine/GameObject.h"
@@ -70,6 +71,8 @@ void MapControl::Build(int level, bool isNormal) {
   copy->transform().SetPosition(engine::Vector3::zero());
   copy->SetActive(true);
   curLevelMode = copy;
+  // A special map's cannon and home-mine marks become working props on the battle's copy.
+  NewTrapLibrary::ArmProps(world(), *copy);
   InitData(info, isNormal);
 }
 

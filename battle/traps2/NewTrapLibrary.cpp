@@ -155,8 +155,6 @@ int NewTrapLibrary::ArmProps(engine::World& world, engine::GameObject& level) {
         if (cannon) world.DestroyImmediate(cannon);
         continue;
       }
-      // The mark is turned to its facing; the cannon's own turn stays with the mark.
-      cannon->transform().SetLocalEulerAngles(engine::Vector3::zero());
       shooter->shootDirection = static_cast<DirectionType>(mark->direction);
       const engine::Vector3 at = go.transform().position();
       shooter->wayPointId = NearestPath(level, at.x, at.z);

@@ -47,44 +47,22 @@ class SpecialBeltWorld : public SampleBattleWorld {
     return belt() != nullptr && mc->m_MapClip;
   }
 
-  /// Give a prepared chapter-1 level what its scene would carry: a shot-item spawner with a
-  /// flying bomb of each kind (its volume reaches the lane beside the cannon's row), the map's
-  /// cannon props armed as cannons, and a camera looking down on the map. Return the cannons.
+  /// Give the world a main camera looking down on the map, as the device's screen would: the
+  /// battle scene made here has none, and a finger's drag aims through it.
+  void EnsureCamera() {
+    if (engine::Camera::Main(world)) return;
+    engine::GameObject* cam = world.CreateObject("Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<engine::Camera>();
+    cam->transform().SetPosition({0, 20, -11});
+    cam->transform().SetEulerAngles({60, 0, 0});
+  }
+
+  /// A prepared chapter-1 level: the shipped content has armed the map's cannons; add the
+  /// camera a drag aims through and return the number of cannons.
   int ArmChapterOne() {
-    auto* items = world.CreateObject("NewTrapSpawner")->AddComponent<NewTrapSpawner>();
-    for (NewTrapEnum kind : {NewTrapEnum::SmallBoom, NewTrapEnum::BigBoom, NewTrapEnum::RollingStone,
-                             NewTrapEnum::IceBoom}) {
-      engine::GameObject* t = world.CreateTemplate("Bomb" + std::to_string(static_cast<int>(kind)));
-      t->SetLayer(engine::Layers::TrapBox);
-      auto* bomb = t->AddComponent<NewTrap_FlyBoom>();
-      bomb->m_TrapEnum = kind;
-      bomb->damage = 1000.0f;
-      bomb->moveSpeed = 6.0f;
-      engine::GameObject* vol = world.CreateObject("Volume", &t->transform());
-      vol->SetLayer(engine::Layers::TrapBox);
-      auto* box = vol->AddComponent<engine::BoxCollider>();
-      box->isTrigger = true;
-      box->size = {0.8f, 3.0f, 3.0f};
-      bomb->trigger_rayCast = bomb->trigger_hurt = vol->AddComponent<TrapTrigger>();
-      items->newTrapTemplateList.emplace_back(t);
-    }
-    int cannons = 0;
-    for (MapProp* prop : world.FindObjectsOfType<MapProp>()) {
-      if (prop->kind != "Cannon") continue;
-      prop->gameObject()->SetLayer(engine::Layers::ShootCannon);
-      prop->gameObject()->AddComponent<engine::BoxCollider>();
-      prop->gameObject()->AddComponent<NewTrap_ShootCannon>()->shootDirection =
-          static_cast<DirectionType>(prop->direction);
-      ++cannons;
-    }
-    if (!engine::Camera::Main(world)) {
-      engine::GameObject* cam = world.CreateObject("Camera");
-      cam->SetTag("MainCamera");
-      cam->AddComponent<engine::Camera>();
-      cam->transform().SetPosition({0, 20, -11});
-      cam->transform().SetEulerAngles({60, 0, 0});
-    }
-    return cannons;
+    EnsureCamera();
+    return static_cast<int>(world.FindObjectsOfType<NewTrap_ShootCannon>().size());
   }
 
   TrapBeltControl* belt() { return TrapBeltControl::Instance(world); }

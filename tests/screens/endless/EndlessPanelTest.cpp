@@ -62,9 +62,8 @@ class EndlessWorld {
     debuffs->initDict();
     m.world.Get<DataTables>().SetDeBuffConfig(debuffs);
     m.world.Get<MainPages>().Set(MenuItemType::Level, {[](engine::GameObject& page) {
+                                                         // The level panel carries the endless page.
                                                          LevelPanel::Layout(page, *page.AddComponent<LevelPanel>());
-                                                         engine::GameObject* endless = page.FindChild("EndlessPanel");
-                                                         EndlessPanel::Layout(*endless, *endless->AddComponent<EndlessPanel>());
                                                        },
                                                        {},
                                                        {}});
