@@ -101,3 +101,7 @@ class Behaviour : public Base {
 };
 
 }  // namespace engine
+
+// The component lookups above are defined with GameObject: bring them in for every user, so a
+// lookup is never left without its definition.
+#include "engine/GameObject.h"

@@ -1,5 +1,6 @@
 #include "screens/endless/EndlessIconMove.h"
 
+#include "engine/GameObject.h"
 #include "engine/Sequence.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
