@@ -6,13 +6,16 @@
 
 #include "core/ui/UILayout.h"
 #include "core/ui/UIMgr.h"
+#include "core/ui/UIScreenCatalog.h"
 #include "engine/World.h"
 
 namespace game {
 
 void MaskTip::Layout(engine::GameObject& root, MaskTip&) {
-  // Transparent, but a raycast target: it swallows every tap while shown.
-  UILayout::Stretched(root, "Mask")->AddComponent<engine::UIImage>()->color = {0, 0, 0, 0};
+  // Transparent, but a raycast target: it swallows every tap while shown. The black mask (the
+  // same blocker under its own id) also darkens the battle behind it.
+  const bool black = root.name() == UIScreenCatalog::RootName(UITipId::BlackMaskTip);
+  UILayout::Stretched(root, "Mask")->AddComponent<engine::UIImage>()->color = {0, 0, 0, black ? kBlackAlpha : 0.0f};
 }
 
 std::optional<float> MaskTip::ParseSeconds(std::string_view text) {
@@ -39,7 +42,9 @@ void MaskTip::OnParam(const ParamsPtr& p) {
   if (hideRoutine_) StopRoutine(hideRoutine_);
   hideRoutine_ = Invoke([this] {
     hideRoutine_ = 0;
-    if (UIMgr* ui = UIMgr::Instance(world())) ui->HideTip(UITipId::MaskTip);
+    // Hidden by its own id: the same blocker also serves as the black mask.
+    UIMgr* ui = UIMgr::Instance(world());
+    if (ui && tip != UITipId::None) ui->HideTip(tip);
     else NewUITip::Hide();
   }, waitTime, false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // An invisible input blocker (tip 16) that hides itself after a wait of game time, given as its
-// text parameter in seconds ("2.5"); without a parameter the last wait is used.
+// text parameter in seconds ("2.5"); without a parameter the last wait is used. Under the id
+// BlackMaskTip (22) the same blocker is dark.
 #include <optional>
 #include <string_view>
 
@@ -11,6 +12,8 @@ namespace game {
 
 class MaskTip : public engine::Behaviour<MaskTip, NewUITip> {
  public:
+  /// Darkness of the black mask (tip BlackMaskTip); the plain mask is invisible.
+  static constexpr float kBlackAlpha = 0.6f;
   /// Seconds until the tip hides itself.
   float waitTime = 2.0f;
 

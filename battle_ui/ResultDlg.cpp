@@ -22,6 +22,7 @@
 #include "engine/UIText.h"
 #include "engine/World.h"
 #include "platform/ADjustAgent.h"
+#include "platform/QuorvelAgent.h"
 #include "platform/SDKControl.h"
 #include "platform/StatisticsControl.h"
 
@@ -118,12 +119,16 @@ void ResultDlg::Btn_OnDoubleGoldClick() {
       [this] {
         engine::World& w = world();
         SceneControl* sc = SceneControl::Instance(w);
+        const bool ready = QuorvelAgent::Instance(w).HasReward(AdLocationName(AdLocation::Result_DoubleGold));
         SDKControl::Instance(w).ShowAd(sc ? sc->NormalLevelConvert() : 0, AdLocation::Result_DoubleGold,
                                        [ref = engine::Ref<ResultDlg>(this)](bool ok) {
                                          // The dialog may be gone when the video ends.
                                          if (ResultDlg* d = ref.Get()) d->CallBack(ok);
                                        },
                                        AdType::VIDEO);
+        // With no video ready no answer ever comes: free the buttons, or continue (the only way
+        // out) would stay blocked for good.
+        if (!ready) isStopClick = false;
       },
       1.0);
 }

@@ -22,8 +22,10 @@
 #include "engine/UIText.h"
 #include "engine/World.h"
 #include "platform/SDKControl.h"
+#include "platform/QuorvelAgent.h"
 #include "platform/StatisticsControl.h"
 #include "screens/widgets/UINewStarGroup.h"
+#include "screens/widgets/UIStarItem.h"
 
 namespace game {
 
@@ -46,6 +48,16 @@ void SpecialResultDlg::Layout(engine::GameObject& root, SpecialResultDlg& dlg) {
   dlg.m_lihuaEffectGo = UILayout::Element(root, "Fireworks", {0, 400}, {10, 10});
   engine::GameObject* stars = UILayout::Element(root, "Stars", {0, 220}, {600, 120});
   if (stars->GetComponent<UINewStarGroup>() == nullptr) dlg.starGroup = stars->AddComponent<UINewStarGroup>();
+  // The row's three stars: a dark star with its lit look on top.
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject* item =
+        UILayout::Image(*stars, "Star" + std::to_string(i + 1), {-150.0f + 150.0f * i, 0}, {110, 110}, "star_dark")
+            ->gameObject();
+    auto* star = item->AddComponent<UIStarItem>();
+    star->starGo = UILayout::Image(*item, "Lit", {0, 0}, {110, 110}, "star")->gameObject();
+    star->starGo->SetActive(false);
+    if (UINewStarGroup* group = dlg.starGroup.Get()) group->itemList.emplace_back(star);
+  }
   engine::GameObject* award = UILayout::Element(root, "Award", {0, 50}, {200, 200});
   dlg.awardList.emplace_back(UIResultAwardItem::Build(*award));
   dlg.goldGo = UILayout::Image(root, "GoldMark", {150, 50}, {60, 60}, "icon_coin")->gameObject();
@@ -146,12 +158,16 @@ void SpecialResultDlg::Btn_OnDoubleGoldClick() {
       [this] {
         engine::World& w = world();
         SceneControl* sc = SceneControl::Instance(w);
+        const bool ready =
+            QuorvelAgent::Instance(w).HasReward(AdLocationName(AdLocation::Special_Result_DoubleGold));
         SDKControl::Instance(w).ShowAd(sc ? sc->NormalLevelConvert() : 0,
                                        AdLocation::Special_Result_DoubleGold,
                                        [ref = engine::Ref<SpecialResultDlg>(this)](bool ok) {
                                          if (SpecialResultDlg* d = ref.Get()) d->CallBack(ok);
                                        },
                                        AdType::VIDEO);
+        // With no video ready no answer ever comes: free the buttons so continue still works.
+        if (!ready) isStopClick = false;
       },
       1.0);
 }

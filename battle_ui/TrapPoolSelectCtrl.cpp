@@ -10,7 +10,6 @@
 #include "battle/map/GroundUnit.h"
 #include "battle/map/MapClip.h"
 #include "battle/map/MapControl.h"
-#include "battle/trap/TrapLinks.h"
 #include "battle/trap/TrapSpawner.h"
 #include "battle/world/CellPicks.h"
 #include "battle/world/DebuffInsideCtrl.h"
@@ -28,6 +27,7 @@
 #include "battle_ui/hud/UIInsideGoldRefresh.h"
 #include "battle_ui/hud/UIInsideHpRefresh.h"
 #include "battle_ui/hud/UIInsideWaveRefresh.h"
+#include "battle_ui/tutorial/GuideMarks.h"
 #include "battle_ui/wave/UIWaveCountDown.h"
 #include "battle_ui/wave/WaveSelectCtrl.h"
 #include "battle_ui/widgets/UIDebuffShowGroup.h"
@@ -75,48 +75,29 @@ constexpr int kSpringBoard = 10001;  // TrapEnum::SpringBoard
 constexpr int kBoxingGlove = 10002;  // TrapEnum::BoxingGlove
 
 // ---- tutorial calls ----
-// The tutorial manager is being completed; these reach its operations by their names and fall
-// back to the battle's tutorial links while an operation is missing.
 
-template <class G>
-bool IsFullGuideStepOf(G& guide, engine::World& world, int step) {
-  if constexpr (requires { guide.IsFullGuideStep(static_cast<GuideStepEnum>(step)); }) {
-    return guide.IsFullGuideStep(static_cast<GuideStepEnum>(step));
-  } else {
-    // Fallback: the tutorial runs and the group's closing step is not recorded yet.
-    if (!guide.IsOpenGuide || step == 0) return false;
-    int close = step;
-    if (step > 100 && step < 1000) close = step / 100 * 100 + 99;
-    for (GuideStepEnum s : world.Get<TrapLinks>().doneGuideSteps)
-      if (static_cast<int>(s) == close) return false;
-    return true;
-  }
-}
+using Step = GuideStepEnum;
 
-bool GuideToTeach(engine::World& world, int step) {
-  return IsFullGuideStepOf(world.Get<NoviceGuideMgr>(), world, step);
-}
+NoviceGuideMgr& Guide(engine::World& world) { return world.Get<NoviceGuideMgr>(); }
 
-int CurStep(engine::World& world) { return static_cast<int>(TrapLinks::CurGuideStep(world)); }
+bool GuideToTeach(engine::World& world, Step step) { return Guide(world).IsFullGuideStep(step); }
+
+Step CurStep(engine::World& world) { return Guide(world).CurGuideStep(); }
 
 // End the current step and open the guide tip at step.
-void OpenGuide(engine::World& world, int step) {
-  TrapLinks::ResetGuideStep(world);
-  TrapLinks::OpenGuideTip(world, step);
+void OpenGuide(engine::World& world, Step step) {
+  Guide(world).ResetGuideStep();
+  if (UIMgr* ui = UIMgr::Instance(world)) ui->ShowTip(UITipId::NoviceGuideTip, Params::Factory::Create(static_cast<int>(step)));
+}
+
+void HideGuideTip(engine::World& world) {
+  if (UIMgr* ui = UIMgr::Instance(world)) ui->HideTip(UITipId::NoviceGuideTip);
 }
 
 // Hide the guide tip, end the step and open the next one.
-void NextGuide(engine::World& world, int step) {
-  TrapLinks::HideGuideTip(world);
+void NextGuide(engine::World& world, Step step) {
+  HideGuideTip(world);
   OpenGuide(world, step);
-}
-
-template <class G>
-void AddGuideStepOf(G& guide, engine::World& world, int step) {
-  if constexpr (requires { guide.AddGuideStep(static_cast<GuideStepEnum>(step)); })
-    guide.AddGuideStep(static_cast<GuideStepEnum>(step));
-  else
-    TrapLinks::AddGuideStep(world, static_cast<GuideStepEnum>(step));
 }
 
 // ---- small helpers ----
@@ -258,6 +239,8 @@ void TrapPoolSelectCtrl::AllDataInit() {
   InitGmCamera();
   DebuffListShow();
   if (MapClip* map = Map(w)) map->CreateDefaultTrap(curLevel);
+  MarkGuideWidgets();
+  GuideMarks::PlaceMapMarks(w, curLevel);
   SetPoolActive(-1, nullptr);
   if (engine::UIButton* b = m_finishBtn.Get()) b->gameObject()->SetActive(false);
   isSelectWait = true;
@@ -266,6 +249,14 @@ void TrapPoolSelectCtrl::AllDataInit() {
   Invoke([self] {
     if (TrapPoolSelectCtrl* p = self.Get()) p->AfterOpeningWait();
   }, selectPanelWaitTime);
+}
+
+void TrapPoolSelectCtrl::MarkGuideWidgets() {
+  // The tutorial points at these buttons and lifts them above its overlay.
+  GuideMarks::Mark(startBtnGo.Get(), {Step::FirstLevel_PlayButton, Step::ThirdLevel_PlayButton, Step::SixLevel_PlayButton});
+  if (engine::UIButton* b = m_finishBtn.Get())
+    GuideMarks::Mark(b->gameObject(), {Step::ThirdLevel_SelectOver, Step::SixLevel_OverSelect});
+  GuideMarks::Mark(NestWaveGo.Get(), {Step::WaveSelect_End});
 }
 
 void TrapPoolSelectCtrl::ShowInfoInitData() {
@@ -308,8 +299,8 @@ void TrapPoolSelectCtrl::CheckedListInit(bool isOnEnable) {
       if (it != list.end()) list.erase(it);
       if (list.size() > 4) list.resize(4);
     };
-    if (GuideToTeach(w, 701)) cutFor(kBoxingGlove);
-    if (GuideToTeach(w, 501)) cutFor(kSpringBoard);
+    if (GuideToTeach(w, Step::SixLevel_SelectBoxing)) cutFor(kBoxingGlove);
+    if (GuideToTeach(w, Step::ThirdLevel_CardSelectHint)) cutFor(kSpringBoard);
   }
   const std::vector<int>& list = Used();
   for (size_t i = 0; i < checkedTrapList.size() && i < static_cast<size_t>(kMaxCarried); ++i)
@@ -372,10 +363,10 @@ void TrapPoolSelectCtrl::SetPoolActive(int activeNum, std::function<void()> cb) 
   }
   if (isActive) {
     LevelDataMgr& levels = w.Get<LevelDataMgr>();
-    if (curLevel == 3 && !levels.IsPassLevel(3) && GuideToTeach(w, 501))
-      OpenGuide(w, 501);
-    else if (curLevel == 6 && !levels.IsPassLevel(6) && GuideToTeach(w, 701))
-      OpenGuide(w, 701);
+    if (curLevel == 3 && !levels.IsPassLevel(3) && GuideToTeach(w, Step::ThirdLevel_CardSelectHint))
+      OpenGuide(w, Step::ThirdLevel_CardSelectHint);
+    else if (curLevel == 6 && !levels.IsPassLevel(6) && GuideToTeach(w, Step::SixLevel_SelectBoxing))
+      OpenGuide(w, Step::SixLevel_SelectBoxing);
   }
   if (engine::GameObject* arrow = poolControlBtnGo.Get())
     arrow->transform().SetLocalScale({isActive ? -1.0f : 1.0f, 1, 1});
@@ -412,7 +403,7 @@ void TrapPoolSelectCtrl::AfterOpeningWait() {
     SetPoolActive(0, nullptr);
   } else {
     FinishSelect();
-    if (curLevel == 1 && GuideToTeach(w, 102)) OpenGuide(w, 102);
+    if (curLevel == 1 && GuideToTeach(w, Step::FirstLevel_WindowHint)) OpenGuide(w, Step::FirstLevel_WindowHint);
   }
   RandomSelectCard();
   if (IsEndless(w)) w.Get<DebuffInsideCtrl>().Hint_SelectTrap();
@@ -494,14 +485,14 @@ void TrapPoolSelectCtrl::FinishSteps() {
   // The list is the card manager's own: hand it a copy to keep.
   const std::vector<int> chosen = Used();
   w.Get<CardDataMgr>().SetSelectCardList(chosen);
-  if (CurStep(w) == 502) NextGuide(w, 505);
-  const bool buffStep = CurStep(w) == 702;
+  if (CurStep(w) == Step::ThirdLevel_SelectOver) NextGuide(w, Step::ThirdLevel_PlayButton);
+  const bool buffStep = CurStep(w) == Step::SixLevel_OverSelect;
   if (w.Get<LevelDataMgr>().IsPassLevel(6) && !buffStep) {
     if (UIMgr* ui = Ui(w)) ui->ShowDlg(UIDlgId::PlayingBuffDlg);
   } else if (UIDynamicEffectMgr* fx = Effects(w)) {
     fx->CreateDropTipGo();
   }
-  if (buffStep) NextGuide(w, 703);
+  if (buffStep) NextGuide(w, Step::SixLevel_PlayButton);
   if (engine::UIButton* b = m_finishBtn.Get()) b->gameObject()->SetActive(false);
   Show(poolLoadRectTfm, false);
   Show(poolControlBtnGo, false);
@@ -515,13 +506,13 @@ void TrapPoolSelectCtrl::Btn_OnStartGame() {
   if (gm.IsPlaying()) return;
   if (const SceneControl* sc = Scene(w); !sc || !sc->IsFinishSelect) return;
   gm.StartGame();
-  const int step = CurStep(w);
-  if (curLevel == 1 && GuideToTeach(w, 105))
-    OpenGuide(w, 105);
-  else if (step == 505)
-    OpenGuide(w, 506);
-  else if (step == 703)
-    OpenGuide(w, 704);
+  const Step step = CurStep(w);
+  if (curLevel == 1 && GuideToTeach(w, Step::FirstLevel_WaitingEnemy))
+    OpenGuide(w, Step::FirstLevel_WaitingEnemy);
+  else if (step == Step::ThirdLevel_PlayButton)
+    OpenGuide(w, Step::ThirdLevel_WaitEnemy);
+  else if (step == Step::SixLevel_PlayButton)
+    OpenGuide(w, Step::SixLevel_WaitingEnemy);
   Show(startBtnGo, false);
   SetAddSpeedBtnActive(true);
   RandomHideOneCard();
@@ -703,16 +694,16 @@ void TrapPoolSelectCtrl::OverWaveSelectAction() {
 
 void TrapPoolSelectCtrl::FingerActive() {
   engine::World& w = world();
-  const bool show = !w.Get<LevelDataMgr>().IsPassLevel(5) && CurStep(w) != 299;
+  const bool show = !w.Get<LevelDataMgr>().IsPassLevel(5) && CurStep(w) != Step::WaveSelect_End;
   Show(nextFingerHintGo, show);
 }
 
 void TrapPoolSelectCtrl::Btn_OnNextWaveClick() {
   engine::World& w = world();
-  if (CurStep(w) == 299) {
-    TrapLinks::HideGuideTip(w);
-    TrapLinks::ResetGuideStep(w);
-    AddGuideStepOf(w.Get<NoviceGuideMgr>(), w, 299);
+  if (CurStep(w) == Step::WaveSelect_End) {
+    HideGuideTip(w);
+    Guide(w).ResetGuideStep();
+    Guide(w).AddGuideStep(Step::WaveSelect_End);
   }
   NextWave();
 }
@@ -857,8 +848,10 @@ void TrapPoolSelectCtrl::ClearMoneyOnWaveStart() {
   SceneControl* sc = Scene(w);
   if (v <= 0 || !sc) return;
   const int g = sc->CurLevelGold;
+  // Several debuffs of this kind add up; more than all of the gold cannot be taken.
+  const int percent = std::min(v, 100);
   // Halves go to the even neighbour.
-  const int now = static_cast<int>(std::nearbyint(static_cast<double>(g) * (100 - v) / 100.0));
+  const int now = static_cast<int>(std::nearbyint(static_cast<double>(g) * (100 - percent) / 100.0));
   sc->CurLevelGold = now;
   w.Get<DebuffInsideCtrl>().OnCutLevelGoldDebuffAction.Raise(g - now);
 }

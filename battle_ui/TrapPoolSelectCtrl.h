@@ -129,6 +129,8 @@ class TrapPoolSelectCtrl : public engine::Behaviour<TrapPoolSelectCtrl> {
   void InitPoolActive();
   /// Load the level's starting values and reset the battle buttons and the music.
   void ShowInfoInitData();
+  /// Mark the start, finish and next-wave buttons for the tutorial steps that point at them.
+  void MarkGuideWidgets();
   /// Take the tables from the configuration manager when empty.
   void InitConfig();
   /// Slide the pool: -1 closes, +1 opens, 0 toggles; cb runs when the slide ends.

@@ -1,5 +1,6 @@
 #include "screens/MainWindow.h"
 
+#include "battle_ui/tutorial/GuideMarks.h"
 #include "battle/SceneControl.h"
 #include "core/sound/SoundSys.h"
 #include "core/ui/UILayout.h"
@@ -60,6 +61,18 @@ engine::GameObject* Look(engine::GameObject& parent, const std::string& name, co
   return go;
 }
 
+// The tabs the tutorial's menu lessons point at.
+void MarkGuideTab(engine::GameObject& button, MenuItemType type) {
+  using S = GuideStepEnum;
+  switch (type) {
+    case MenuItemType::Card: GuideMarks::Mark(&button, {S::CardLevelUp_1_CardPanel, S::CardLevelUp_2_CardPanel}); break;
+    case MenuItemType::Level: GuideMarks::Mark(&button, {S::CardLevelUp_1_ReturnMain, S::CardLevelUp_2_ReturnMain}); break;
+    case MenuItemType::Shop: GuideMarks::Mark(&button, {S::ShopPanel_ShopButton, S::Other_ShopShowPoint}); break;
+    case MenuItemType::MiniGame: GuideMarks::Mark(&button, {S::MiniGame_Enter}); break;
+    case MenuItemType::Skill: GuideMarks::Mark(&button, {S::Other_SkillPanelShow}); break;
+  }
+}
+
 void LayoutBar(engine::GameObject& root, MainWindow& window, engine::UIRect& pages) {
   engine::GameObject* barGo = UILayout::Element(root, "MenuDownBar", {0, -(kHeight - kBarHeight) / 2}, {kWidth, kBarHeight});
   auto* bar = barGo->AddComponent<MenuDownBar>();
@@ -77,6 +90,7 @@ void LayoutBar(engine::GameObject& root, MainWindow& window, engine::UIRect& pag
     auto* item = b.AddComponent<MenuDownBarItem>();
     item->bar = bar;
     item->type = type;
+    MarkGuideTab(b, type);
     item->iconImage = UILayout::Image(b, "Icon", {0, 20}, {110, 110}, std::string("menu_icon_") + ButtonCaption(type));
     item->iconImage->raycastTarget = false;
     item->loadImage = UILayout::Image(b, "Load", {0, -60}, {150, 50}, std::string("menu_label_") + ButtonCaption(type));

@@ -34,9 +34,20 @@ bool Contains(const std::vector<engine::Vector2>& list, engine::Vector2 id) {
 bool HasTemplate(engine::World& world, const TrapInfo& info) {
   const ConfigAssetsMgr* config = ConfigAssetsMgr::Find(world);
   if (!config || !config->_trapModeListConfig.modeList) return false;
+  // The belt's shot items are in the catalogue too, but the trap pool never sells them.
+  if (config->_trapConfigPro && !config->_trapConfigPro->GetCardList(static_cast<int>(info.trapEnum)).empty())
+    return false;
   for (const ModeObject& m : *config->_trapModeListConfig.modeList)
     if (!m.missing() && m.name() == info.prefabName) return true;
   return false;
+}
+
+// A player places only the cards carried into the battle (all of them where no pool is shown).
+bool Carried(engine::World& world, int id) {
+  const TrapPoolSelectCtrl* pool = TrapPoolSelectCtrl::Instance(world);
+  if (!pool || !pool->usedTrapIdList || pool->usedTrapIdList->empty()) return true;
+  const std::vector<int>& carried = *pool->usedTrapIdList;
+  return std::find(carried.begin(), carried.end(), id) != carried.end();
 }
 
 }  // namespace
@@ -84,10 +95,12 @@ int BattleBot::PlaceAffordableTraps() {
     progress = false;
     // Dearest first: the strongest traps cost the most.
     std::vector<const TrapInfo*> offer;
-    for (int id : traps->CatalogueIds())
+    for (int id : traps->CatalogueIds()) {
+      if (!Carried(w, id)) continue;
       if (const TrapInfo* info = traps->GetTempTrapInfo(id);
           info && info->value <= sc->CurLevelGold && !traps->IsFullLimit(id) && HasTemplate(w, *info))
         offer.push_back(info);
+    }
     std::stable_sort(offer.begin(), offer.end(), [](const TrapInfo* a, const TrapInfo* b) { return a->value > b->value; });
     for (const TrapInfo* info : offer) {
       const int id = static_cast<int>(info->trapEnum);

@@ -3,8 +3,8 @@
 // a path cell (floor traps) or on a cell beside a path facing it (wall traps), again until the
 // gold or the free cells run out; it starts a prepared battle once its first traps stand, and
 // buys more while the battle waits between waves; it declines the start buff and takes the
-// first wave buff offered. Only traps whose template is installed are
-// tried. It sits on any active object of the battle's world.
+// first wave buff offered. Only traps whose template is installed are tried, and never the
+// special levels' belt items. It sits on any active object of the battle's world.
 #include <vector>
 
 #include "engine/Component.h"

@@ -25,6 +25,7 @@
 #include "core/services/GameManager.h"
 #include "core/ui/UIMgr.h"
 #include "engine/AssetBundle.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PhysicsWorld.h"
@@ -34,6 +35,9 @@
 namespace game {
 
 namespace {
+
+// The battle camera's field of view before the start's zoom.
+constexpr float kBattleFieldOfView = 23.0f;
 
 bool HasEntry(const VirtualModeListConfig& list, const std::string& name) {
   if (!list.modeList) return false;
@@ -82,7 +86,19 @@ SceneControl& BattlePreparation::EnsureBattleScene(engine::World& world) {
     EnemyTemplates::LoadInto(world, config._enemyModeListConfig, &errors);
     for (const std::string& e : errors) engine::Log::Error("EnemyTemplates: " + e);
   }
-  if (!InputTouch::Instance(world)) world.CreateObject("MainCamera")->AddComponent<InputTouch>();
+  if (!InputTouch::Instance(world)) {
+    engine::GameObject* hub = world.CreateObject("MainCamera");
+    // The battle needs a main camera: a card dragged from the battle window aims through it
+    // onto the map's cells. The level's map puts it in place.
+    engine::Camera* cam = nullptr;
+    if (!engine::Camera::Main(world)) {
+      hub->SetTag("MainCamera");
+      cam = hub->AddComponent<engine::Camera>();
+      cam->fieldOfView = kBattleFieldOfView;
+    }
+    auto* touch = hub->AddComponent<InputTouch>();
+    if (cam) touch->m_Camera = cam;
+  }
   SceneControl* sc = SceneControl::Instance(world);
   bool made = false;
   if (!sc) {

@@ -10,6 +10,10 @@
 #include "battle/map/MapClip.h"
 #include "battle/map/MapControl.h"
 #include "battle/trap/TrapLinks.h"
+#include "battle_ui/NoviceGuideMgr.h"
+#include "core/services/Factory.h"
+#include "core/ui/UIIds.h"
+#include "core/ui/UIMgr.h"
 #include "battle/trap/TrapSpawner.h"
 #include "battle/trap/TrapStatistics.h"
 #include "battle/trap/TrapTrigger.h"
@@ -271,20 +275,21 @@ void TrapBox::NewTurnRound(int num) {
   for (int i = 0; i < 4; ++i)
     if (TurnRound(num)) break;
   engine::World& w = world();
-  const GuideStepEnum step = TrapLinks::CurGuideStep(w);
-  if (step == GuideStepEnum::FirstLevel_SelectDirection) {
-    TrapLinks::ResetGuideStep(w);
-    TrapLinks::OpenGuideTip(w, 110);
-  } else if (step == GuideStepEnum::ThirdLevel_SpringBordRotate) {
-    TrapLinks::ResetGuideStep(w);
-    TrapLinks::OpenGuideTip(w, 599);
+  NoviceGuideMgr& guide = w.Get<NoviceGuideMgr>();
+  const GuideStepEnum step = guide.CurGuideStep();
+  GuideStepEnum next = GuideStepEnum::Empty;
+  if (step == GuideStepEnum::FirstLevel_SelectDirection) next = GuideStepEnum::FirstLevel_BuyButton_2;
+  else if (step == GuideStepEnum::ThirdLevel_SpringBordRotate) next = GuideStepEnum::ThirdLevel_SpringBordBuy;
+  if (next != GuideStepEnum::Empty) {
+    guide.ResetGuideStep();
+    if (UIMgr* ui = UIMgr::Instance(w)) ui->ShowTip(UITipId::NoviceGuideTip, Params::Factory::Create(static_cast<int>(next)));
   }
 }
 
 int TrapBox::GetDirectionNumber() const {
   const GroundUnit* cell = curGroundUnit.Get();
   if (!cell) return 0;
-  const GuideStepEnum step = TrapLinks::CurGuideStep(world());
+  const GuideStepEnum step = world().Get<NoviceGuideMgr>().CurGuideStep();
   for (const Lesson& l : kLessons)
     if (step == l.step && trapEnum() == l.trap && !(cell->mapId == l.cell)) return 0;
   return cell->CompareTrapNumber(*this);

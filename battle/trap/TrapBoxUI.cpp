@@ -10,6 +10,11 @@
 #include "battle/map/MapControl.h"
 #include "battle/trap/TrapBox.h"
 #include "battle/trap/TrapLinks.h"
+#include "battle_ui/NoviceGuideMgr.h"
+#include "battle_ui/tutorial/GuideMarks.h"
+#include "core/services/Factory.h"
+#include "core/ui/UIIds.h"
+#include "core/ui/UIMgr.h"
 #include "battle/trap/TrapSpawner.h"
 #include "core/effects/UIDynamicEffectMgr.h"
 #include "core/services/GameManager.h"
@@ -49,6 +54,12 @@ void TrapBoxUI::Awake() {
   Wire(teurnRoundLeftBtnGo.Get(), [this] { Btn_OnNewTurnRoundClick(turnLeftStep); });
   Wire(buyBtnGo.Get(), [this] { Btn_OnSureClick(); });
   Wire(sellBtnGo.Get(), [this] { Btn_OnSellClick(); });
+  // The placing lessons point at the one button they leave enabled.
+  using S = GuideStepEnum;
+  GuideMarks::Mark(buyBtnGo.Get(), {S::FirstLevel_BuyButton, S::FirstLevel_BuyButton_2, S::ThirdLevel_SpringBordBuy,
+                                    S::SixLevel_BuyButton});
+  GuideMarks::Mark(turnRoundRightBtnGo.Get(), {S::FirstLevel_SelectDirection});
+  GuideMarks::Mark(teurnRoundLeftBtnGo.Get(), {S::ThirdLevel_SpringBordRotate});
 }
 
 void TrapBoxUI::OnEnable() {
@@ -129,15 +140,19 @@ void TrapBoxUI::Btn_OnSureClick() {
     SureClick();
     isBuy = true;
     engine::World& w = world();
-    const int step = static_cast<int>(TrapLinks::CurGuideStep(w));
-    if (step == 107 || step == 110) {
-      TrapLinks::HideGuideTip(w);
-      TrapLinks::ResetGuideStep(w);
-      TrapLinks::OpenGuideTip(w, step == 107 ? 108 : 199);
-    } else if (step == 799 || step == 599) {
-      TrapLinks::HideGuideTip(w);
-      TrapLinks::ResetGuideStep(w);
-      TrapLinks::AddGuideStep(w, static_cast<GuideStepEnum>(step));
+    NoviceGuideMgr& guide = w.Get<NoviceGuideMgr>();
+    UIMgr* ui = UIMgr::Instance(w);
+    const GuideStepEnum step = guide.CurGuideStep();
+    if (step == GuideStepEnum::FirstLevel_BuyButton || step == GuideStepEnum::FirstLevel_BuyButton_2) {
+      if (ui) ui->HideTip(UITipId::NoviceGuideTip);
+      guide.ResetGuideStep();
+      const GuideStepEnum next = step == GuideStepEnum::FirstLevel_BuyButton ? GuideStepEnum::FirstLevel_WallThornTeaching
+                                                                               : GuideStepEnum::FirstLevel_End;
+      if (ui) ui->ShowTip(UITipId::NoviceGuideTip, Params::Factory::Create(static_cast<int>(next)));
+    } else if (step == GuideStepEnum::SixLevel_BuyButton || step == GuideStepEnum::ThirdLevel_SpringBordBuy) {
+      if (ui) ui->HideTip(UITipId::NoviceGuideTip);
+      guide.ResetGuideStep();
+      guide.AddGuideStep(step);
       w.Get<GameManager>().SetIsPause(false);
     }
   });

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "battle/trap/TrapComponents.h"
-#include "battle/traps2/Traps2Components.h"
 #include "core/config/ConfigAssetsMgr.h"
 #include "core/config/ModeListConfigs.h"
 #include "engine/EngineComponents.h"
@@ -31,9 +30,6 @@ engine::GameObject* TrapLibrary::Build(engine::World& world, std::string_view te
   // other folders register at start-up.
   engine::RegisterEngineComponents();
   RegisterTrapComponents();
-  // The folder also holds the kinds of battle/traps2 (bombs, clamps, springs ...): without them
-  // those templates would not build wherever start-up registration has not run.
-  RegisterTraps2Components();
   engine::TemplateLoadOptions opts;
   opts.layerByName = [](std::string_view n) { return engine::Layers::NameToLayer(n); };
   return engine::TemplateLoader::LoadText(world, text, &error, opts);

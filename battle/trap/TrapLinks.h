@@ -5,15 +5,11 @@
 // front end) play that part. A world subsystem: world.Get<TrapLinks>().
 //
 // Waiting for:
-//   - NoviceGuideMgr: entering a step, AddGuideStep; the guide tip with a step parameter.
-//     Stand-in: guideStep (read before the manager's step when set), the recorded lists.
 //   - EnemyBase: Hurt_CrossBow, Hurt_RollingStoneSpecial (damage only, without the repel and
 //     the knock-away flight until they exist).
 //   - PlayWindow: _trapBoxUI (the spawner makes a bare panel of its own when none is given).
-#include <optional>
 #include <vector>
 
-#include "battle_ui/NoviceGuideMgr.h"
 #include "core/config/EnemyInfo.h"
 #include "core/config/TrapInfo.h"
 
@@ -34,24 +30,6 @@ class TrapLinks {
   /// Return how many chosen rows raise the placement limit of a trap id: LimitNum rows that
   /// are AloneTrap rows of that id or ClassOfTrap rows of class 3; each counts 1.
   static int GetLimitAdditionValue(engine::World& world, int trapId);
-
-  // ---- tutorial (NoviceGuideMgr and its tip) ----
-  /// The step shown, when set (read before the manager's own step).
-  std::optional<GuideStepEnum> guideStep;
-  /// The steps the guide tip was opened with, in order.
-  std::vector<int> guideTipSteps;
-  /// The steps recorded as done, in order.
-  std::vector<GuideStepEnum> doneGuideSteps;
-  /// Return the tutorial step shown now (Empty when none).
-  static GuideStepEnum CurGuideStep(engine::World& world);
-  /// End the current step.
-  static void ResetGuideStep(engine::World& world);
-  /// Open the guide tip with a step.
-  static void OpenGuideTip(engine::World& world, int step);
-  /// Hide the guide tip.
-  static void HideGuideTip(engine::World& world);
-  /// Record a step as done.
-  static void AddGuideStep(engine::World& world, GuideStepEnum step);
 
   // ---- enemy hurt entries not built yet (EnemyBase) ----
   /// The crossbow bolt's hit: damage with colour id 2 (the repel comes with the entry).

@@ -11,6 +11,10 @@
 #include "battle/trap/TrapBoxUI.h"
 #include "battle/trap/TrapBox_LawnMower.h"
 #include "battle/trap/TrapLinks.h"
+#include "battle_ui/NoviceGuideMgr.h"
+#include "core/services/Factory.h"
+#include "core/ui/UIIds.h"
+#include "core/ui/UIMgr.h"
 #include "battle/trap/TrapTrigger.h"
 #include "core/config/ConfigAssetsMgr.h"
 #include "core/config/DeBuffInfo.h"
@@ -249,7 +253,7 @@ void TrapSpawner::StopNewTrapDrag() {
     return;
   }
   // Read before the panel opens: opening it moves the tutorial on from the wall-thorn lesson.
-  const GuideStepEnum step = TrapLinks::CurGuideStep(world());
+  const GuideStepEnum step = world().Get<NoviceGuideMgr>().CurGuideStep();
   ShowTrapBoxUI();
   if (step == GuideStepEnum::FirstLevel_WallThornTeaching) t->TurnRoundTo(DirectionType::Left);
   if (_trapConfigPro && !_trapConfigPro->GetCardList(static_cast<int>(t->trapEnum())).empty())
@@ -303,17 +307,19 @@ void TrapSpawner::ShowTrapBoxUI() {
   ui->UpdateUIPosition(t->transform());
   struct Next {
     GuideStepEnum at;
-    int next;
+    GuideStepEnum next;
   };
-  constexpr Next kSteps[] = {{GuideStepEnum::FirstLevel_GroundThornTeaching, 107},
-                             {GuideStepEnum::FirstLevel_WallThornTeaching, 109},
-                             {GuideStepEnum::SixLevel_BoxingTeaching, 799},
-                             {GuideStepEnum::ThirdLevel_SpringBordTeaching, 508}};
-  const GuideStepEnum step = TrapLinks::CurGuideStep(world());
+  constexpr Next kSteps[] = {{GuideStepEnum::FirstLevel_GroundThornTeaching, GuideStepEnum::FirstLevel_BuyButton},
+                             {GuideStepEnum::FirstLevel_WallThornTeaching, GuideStepEnum::FirstLevel_SelectDirection},
+                             {GuideStepEnum::SixLevel_BoxingTeaching, GuideStepEnum::SixLevel_BuyButton},
+                             {GuideStepEnum::ThirdLevel_SpringBordTeaching, GuideStepEnum::ThirdLevel_SpringBordRotate}};
+  NoviceGuideMgr& guide = world().Get<NoviceGuideMgr>();
+  const GuideStepEnum step = guide.CurGuideStep();
   for (const Next& n : kSteps)
     if (step == n.at) {
-      TrapLinks::ResetGuideStep(world());
-      TrapLinks::OpenGuideTip(world(), n.next);
+      guide.ResetGuideStep();
+      if (UIMgr* mgr = UIMgr::Instance(world()))
+        mgr->ShowTip(UITipId::NoviceGuideTip, Params::Factory::Create(static_cast<int>(n.next)));
       break;
     }
 }

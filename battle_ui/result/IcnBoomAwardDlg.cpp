@@ -2,6 +2,7 @@
 
 #include "battle/SceneControl.h"
 #include "battle_ui/belt/TrapBeltControl.h"
+#include "battle_ui/result/IcnBoomAwardDlg1.h"
 #include "core/config/TaskInfo.h"
 #include "core/data/TaskDataMgr.h"
 #include "core/ui/UILayout.h"
@@ -15,6 +16,7 @@
 namespace game {
 
 void IcnBoomAwardDlg::Layout(engine::GameObject& root, IcnBoomAwardDlg& dlg) {
+  root.AddComponent<IcnBoomAwardDlg1>();
   dlg.buff_One = UILayout::Image(root, "BuffOne", {0, 200}, {600, 400}, "bonus_ice_bomb")->gameObject();
   dlg.buff_Two = UILayout::Image(root, "BuffTwo", {0, 200}, {600, 400}, "bonus_spring_board")->gameObject();
   dlg.buff_Three = UILayout::Image(root, "BuffThree", {0, 200}, {600, 400}, "bonus_big_bomb")->gameObject();

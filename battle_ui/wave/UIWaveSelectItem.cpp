@@ -49,6 +49,7 @@ void UIWaveSelectItem::Layout(engine::GameObject& root, UIWaveSelectItem& item) 
   item.infoAnimation = infoAnim;
 
   engine::GameObject* mode = UILayout::Element(root, "Mode", {0, 0}, {300, 420});
+  item.modeGo = mode;
   UILayout::Image(*mode, "Chicken", {0, 0}, {260, 260}, "wave_chicken");
   auto* anim = mode->AddComponent<engine::Animation>();
   anim->AddClip("Show", 0.5f);

@@ -61,6 +61,7 @@ void AddGameScreens(UIScreenCatalog& catalog) {
   catalog.AddTip<SelectTrapTip>(UITipId::SelectTrapTip);
   catalog.AddTip<MiniMapTip>(UITipId::MiniMapTip);
   catalog.AddTip<MaskTip>(UITipId::MaskTip);
+  catalog.AddTip<MaskTip>(UITipId::BlackMaskTip);
   catalog.AddDlg<OpeningDlg>(UIDlgId::OpeningDlg);
   catalog.AddTip<FirstAwardTip>(UITipId::FirstAwardTip);
   catalog.AddTip<PassLevelAwardTip>(UITipId::PassLevelAwardTip);

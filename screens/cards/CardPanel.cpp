@@ -1,5 +1,6 @@
 #include "screens/cards/CardPanel.h"
 
+#include "battle_ui/tutorial/GuideMarks.h"
 #include "core/ui/UILayout.h"
 #include "engine/GameObject.h"
 #include "engine/UIButton.h"
@@ -54,6 +55,7 @@ void CardPanel::Layout(engine::GameObject& page, CardPanel& panel) {
   engine::UIButton* coin = UILayout::Button(*btns, "LevelUpBtn", {-120, 0}, {240, 120}, "Upgrade",
                                             info->levelUpSprite_Open);
   coin->onClick.Add(info, [info] { info->Btn_OnLevelUpClick(); });
+  GuideMarks::Mark(coin->gameObject(), {GuideStepEnum::CardLevelUp_1_LevelUpBtn, GuideStepEnum::CardLevelUp_2_LevelUpBtn});
   info->levelUpBtnImage = coin->gameObject()->GetComponent<engine::UIImage>();
   info->levelUpGoldText = UILayout::Label(*coin->gameObject(), "Cost", {0, -45}, {200, 36}, "");
   engine::UIButton* video =

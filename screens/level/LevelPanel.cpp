@@ -1,5 +1,6 @@
 #include "screens/level/LevelPanel.h"
 
+#include "battle_ui/tutorial/GuideMarks.h"
 #include "battle/SceneControl.h"
 #include "battle/camera/CameraControl.h"
 #include "battle/life/BattlePreparation.h"
@@ -113,6 +114,7 @@ void LevelPanel::Layout(engine::GameObject& root, LevelPanel& p) {
   engine::UIButton* start = UILayout::Button(*normal, "StartBtn", {0, -520}, {460, 150}, "Start");
   start->onClick.Add(&p, [&p] { p.Btn_OnStartClick(); });
   p.startBtnGo = start->gameObject();
+  GuideMarks::Mark(p.startBtnGo.Get(), {GuideStepEnum::FirstLevel_StartButton, GuideStepEnum::Other_SecondLevelStart});
   engine::GameObject* lock = UILayout::Element(*normal, "LockHint", {0, -520}, {700, 150});
   p.unlockHintText = UILayout::Label(*lock, "Text", {0, 0}, {700, 100}, "");
   lock->SetActive(false);
@@ -121,6 +123,7 @@ void LevelPanel::Layout(engine::GameObject& root, LevelPanel& p) {
   engine::UIButton* task = UILayout::Button(*normal, "TaskBtn", {-440, 120}, {120, 120}, "Tasks");
   task->onClick.Add(&p, [&p] { p.Btn_OnShowTaskDlgClick(); });
   p.taskButtonGo = task->gameObject();
+  GuideMarks::Mark(p.taskButtonGo.Get(), {GuideStepEnum::Other_TaskButton});
   p.taskRedPointGo = RedPoint(*task->gameObject());
   engine::UIButton* signIn = UILayout::Button(*normal, "SignInBtn", {-440, -20}, {120, 120}, "Sign in");
   signIn->onClick.Add(&p, [&p] { p.Btn_OnSignInTaskClick(); });

@@ -1,5 +1,6 @@
 #include "screens/level/UIDifficultyMenu.h"
 
+#include "battle_ui/tutorial/GuideMarks.h"
 #include "core/data/LevelDataMgr.h"
 #include "core/effects/UIDynamicEffectMgr.h"
 #include "core/ui/UILayout.h"
@@ -38,6 +39,7 @@ UIDifficultyMenu* UIDifficultyMenu::Create(engine::GameObject& parent, const std
         UILayout::Button(*go, "Item" + std::to_string(i + 1), {0, 0}, {200, 90}, i == 0 ? "Normal" : "Hard", "btn_difficulty");
     auto* item = b->gameObject()->AddComponent<UIDifficultyMenuItem>();
     item->difficultyId = i + 1;
+    GuideMarks::Mark(b->gameObject(), {GuideStepEnum::Other_ChangeDifficult});
     b->gameObject()->SetActive(i == 0);
     menu->itemList.emplace_back(item);
   }

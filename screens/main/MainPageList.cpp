@@ -5,6 +5,7 @@
 #include "screens/main/MainPages.h"
 #include "screens/shop/ShopPanel.h"
 #include "screens/skill/TrapSkillPanel.h"
+#include "screens/special/SpecialLevelDlg.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void AddMainPages(MainPages& pages) {
                                   {},
                                   {}});
   pages.Set(MenuItemType::Skill, TrapSkillPanel::Page());
+  pages.Set(MenuItemType::MiniGame, SpecialLevelDlg::Page());
   AdvertiseGiftControl::AddTo(pages);
 }
 

@@ -1,5 +1,6 @@
 #include "screens/shop/ShopPanel.h"
 
+#include "battle_ui/tutorial/GuideMarks.h"
 #include "core/ui/UILayout.h"
 #include "engine/GameObject.h"
 #include "engine/UIButton.h"
@@ -47,6 +48,8 @@ void ShopPanel::Layout(engine::GameObject& page, ShopPanel& panel) {
   y -= 200;
   auto* goldBox = Offer<UIShopBox>(*content, "GoldBox", y, ShopPayType::Diamond, 60, 0);
   goldBox->boxId = 20201;
+  // The shop lesson gives this chest away.
+  GuideMarks::Mark(goldBox->gameObject(), {GuideStepEnum::ShopPanel_GoldBox});
   goldBox->cardNumberText = UILayout::Label(*goldBox->gameObject(), "CardNum", {-200, 60}, {400, 40}, "");
   y -= 200;
   auto* superBox = Offer<UIShopBox>(*content, "SuperBox", y, ShopPayType::Diamond, 300, 0);

@@ -101,11 +101,15 @@ void SignInTaskDlg::Btn_OnVedioGetClick() {
     getTimer = t;
     engine::World& w = world();
     const SceneControl* sc = SceneControl::Instance(w);
-    // The video's answer can come after the dialog is gone: only a live dialog is paid.
+    // The video's answer can come after the dialog is gone: only a live dialog is paid, and
+    // only while the day is still unclaimed (a normal claim made while the video ran, or on
+    // a later showing, has already paid it).
     engine::Ref<SignInTaskDlg> self(this);
     SDKControl::Instance(w).ShowAd(sc ? sc->NormalLevelConvert() : 0,
-                                   AdLocation::SignInDoubleAward, [self](bool ok) {
-                                     if (self) self->CallBack(ok);
+                                   AdLocation::SignInDoubleAward, [self, t](bool ok) {
+                                     if (!self || !self->ClaimDue(t)) return;
+                                     self->getTimer = t;
+                                     self->CallBack(ok);
                                    });
   });
 }

@@ -3,6 +3,7 @@
 #include "battle/SceneControl.h"
 #include "core/data/CurrencyMgr.h"
 #include "core/data/DateTimeMgr.h"
+#include "core/data/LevelDataMgr.h"
 #include "core/data/PowMgr.h"
 #include "core/data/TaskDataMgr.h"
 #include "core/effects/UIDynamicEffectMgr.h"
@@ -165,7 +166,9 @@ void PowNumDlg::Btn_OnBoxClick() {
     return;
   }
   const SceneControl* sc = SceneControl::Instance(w);
-  const int level = sc ? sc->CurLevel : 0;
+  // Before the first battle there is no battle state yet: the chest is for the level the
+  // player has selected, not for "level 0" (which would block every card a level unlocks).
+  const int level = sc ? sc->CurLevel : w.Get<LevelDataMgr>().GetCurLevel();
   // Marked taken before the chest opens, so nothing can open it twice.
   dates.SetPowRecordBoxNum(0);
   if (UIMgr* ui = UIMgr::Instance(w))

@@ -6,11 +6,15 @@
 // a local download server on 127.0.0.1, seeded random numbers, fixed 1/40 s frames.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "battle/ContentTool.h"
 #include "battle/SceneControl.h"
 #include "battle/enemy/EnemySpawner.h"
 #include "battle/map/GroundUnit.h"
@@ -33,7 +37,9 @@
 #include "core/ui/UIMgr.h"
 #include "engine/Camera.h"
 #include "engine/EngineComponents.h"
+#include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/Platform.h"
 #include "engine/SceneManager.h"
 #include "engine/SettingsStore.h"
@@ -51,10 +57,28 @@ namespace {
 constexpr double kDt = 1.0 / 40.0;
 constexpr const char* kPlay = "UI/PlayWindow/NormalPanel/";
 
+// The shipped folder as the build writes it: the bundles made from content/ by the content
+// tool, with the build settings, the sound list and the templates beside them.
+std::string WriteBuiltinContent(const test_support::TempDir& dir, std::string& error) {
+  namespace fs = std::filesystem;
+  const std::string builtin = (dir / "builtin").string();
+  std::string out;
+  const std::vector<std::string> args{"build", "--tables", "content/tables", "--maps", "content/maps",
+                                      "--builtin-out", builtin, "--server-out", (dir / "server").string()};
+  if (ContentTool::Run(args, out, error) != 0) return "";
+  std::error_code ec;
+  fs::copy_file("content/build_settings.json", builtin + "/build_settings.json", fs::copy_options::overwrite_existing, ec);
+  fs::copy_file("content/tables/SoundClips.tsv", builtin + "/tables/SoundClips.tsv", fs::copy_options::overwrite_existing, ec);
+  fs::copy("content/templates", builtin + "/templates", fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+  if (ec) error = ec.message();
+  return ec ? "" : builtin;
+}
+
 // One start of the game on a fresh store, as the program does it.
 class MainRoad {
  public:
   MainRoad() {
+    builtin = WriteBuiltinContent(content, contentError);
     server_.SetContent(std::string("/") + ContentLayout::kVersionFile, "1000", "text/plain");
     std::string error;
     serverUp = server_.Start(0, &error);
@@ -62,8 +86,8 @@ class MainRoad {
     RegisterGameComponents();
     world.random().Seed(11);
     world.paths().persistentData = dir.str();
-    world.paths().resources = "content";
-    world.paths().streamingAssets = "content";
+    world.paths().resources = builtin;
+    world.paths().streamingAssets = builtin;
     world.SetSettings(engine::MakeSqliteSettingsStore(dir.str() + "/settings.db"));
     platform.emplace(engine::Platform::InstallScripted(world));
     ConfigAssetsMgr::Instance(world).serverUrl = server_.Url("");
@@ -99,29 +123,38 @@ class MainRoad {
     return r->problem;
   }
   std::string Tap(const std::string& path) { return Play(input().TapPath(path)); }
+  int Gold() { return SceneControl::Instance(world)->CurLevelGold; }
 
   // The screen point a finger drags to so that the card's aim (a little above the finger)
-  // lands on map cell (x, y).
+  // lands on map cell (x, y): a point of the cell's top that no taller neighbour hides.
   std::optional<engine::Vector2> FingerOver(int x, int y) {
     MapControl* mc = MapControl::Instance(world);
     MapClip* map = mc ? mc->m_MapClip.Get() : nullptr;
     const engine::Camera* cam = engine::Camera::Main(world);
     GroundUnit* cell = map ? map->GetGroundUnitByMapId({static_cast<float>(x), static_cast<float>(y)}) : nullptr;
     if (!cell || !cam) return std::nullopt;
-    const engine::Vector3 s = cam->WorldToScreenPoint(cell->transform().position());
-    engine::Vector2 target{s.x, s.y};
-    engine::Vector2 finger = target;
-    for (int i = 0; i < 4; ++i) {
-      const engine::Vector2 aim = CardDragAim::AimPoint(world, finger);
-      finger = {finger.x + target.x - aim.x, finger.y + target.y - aim.y};
-    }
-    return finger;
+    const engine::Vector3 centre = cell->transform().position();
+    for (float dz : {0.0f, 0.3f, -0.3f})
+      for (float up : {1.0f, 0.0f, 2.0f}) {
+        const engine::Vector3 s = cam->WorldToScreenPoint({centre.x, centre.y + up, centre.z + dz});
+        const engine::Vector2 target{s.x, s.y};
+        engine::Vector2 finger = target;
+        for (int i = 0; i < 4; ++i) {
+          const engine::Vector2 aim = CardDragAim::AimPoint(world, finger);
+          finger = {finger.x + target.x - aim.x, finger.y + target.y - aim.y};
+        }
+        const auto hit = CardDragAim::Cast(world, finger, engine::Layers::GroundUnit);
+        if (hit && hit->collider && hit->collider->GetComponentInParent<GroundUnit>() == cell) return finger;
+      }
+    return std::nullopt;
   }
   // Drag the carried card of a slot onto map cell (x, y), then buy the trap on the trap panel.
   std::string PlaceFromSlot(int slot, int x, int y) {
     const auto finger = FingerOver(x, y);
     if (!finger) return "no cell (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-    const std::string drag = Play(input().Drag(std::string(kPlay) + "Slots/Slot" + std::to_string(slot), *finger, 10));
+    // A finger moves a little each frame: the card sees the drag begin before the finger
+    // leaves it.
+    const std::string drag = Play(input().Drag(std::string(kPlay) + "Slots/Slot" + std::to_string(slot), *finger, 40));
     if (!drag.empty()) return "drag: " + drag;
     if (!Shown("UI/PlayWindow/TrapBoxUI/BuyBtn")) return "the trap panel did not open";
     const std::string buy = Tap("UI/PlayWindow/TrapBoxUI/BuyBtn");
@@ -134,7 +167,8 @@ class MainRoad {
   UIMgr& ui() { return *UIMgr::Instance(world); }
   SceneControl& scene() { return *SceneControl::Instance(world); }
 
-  test_support::TempDir dir;
+  test_support::TempDir content, dir;
+  std::string builtin, contentError;
   engine::World world;
   std::optional<engine::ScriptedPlatform> platform;
   bool serverUp = false;
@@ -146,6 +180,7 @@ class MainRoad {
 TEST(MainRoad, ANewPlayerWinsLevelOneThroughTheScreensAndReturnsToTheMainWindow) {
   MainRoad g;
   ASSERT_TRUE(g.serverUp);
+  ASSERT_FALSE(g.builtin.empty()) << g.contentError;
 
   // Boot: the privacy panel holds the loading until it is accepted.
   ASSERT_TRUE(g.RunUntil([&] { return g.Shown("Loading/PrivacyPolicy/AcceptBtn"); }, 20));
@@ -155,7 +190,7 @@ TEST(MainRoad, ANewPlayerWinsLevelOneThroughTheScreensAndReturnsToTheMainWindow)
   const int pow = g.world.Get<PowMgr>().curPow();
 
   // The level panel starts level 1 and switches to the battle window.
-  ASSERT_EQ(g.Tap(LEVEL_START), "");
+  ASSERT_EQ(g.Tap("UI/MainWindow/Pages/LevelPanel/NormalPanel/StartBtn"), "");
   ASSERT_TRUE(g.RunUntil([&] { return g.Shown("UI/PlayWindow"); }, 5));
   EXPECT_EQ(g.world.Get<PowMgr>().curPow(), pow - 3) << "level 1 costs 3 stamina";
   EXPECT_FALSE(g.scene().IsSpecialLevel);
@@ -171,20 +206,42 @@ TEST(MainRoad, ANewPlayerWinsLevelOneThroughTheScreensAndReturnsToTheMainWindow)
   ASSERT_TRUE(g.RunUntil([&] { return g.Shown(std::string(kPlay) + "StartBtn"); }, 6));
   EXPECT_TRUE(g.scene().IsFinishSelect);
   EXPECT_FALSE(g.Shown(std::string(kPlay) + "FinishBtn"));
+  // The battle has a main camera: the drags below aim through it onto the map's cells.
+  EXPECT_NE(engine::Camera::Main(g.world), nullptr);
 
-  // Ground thorns on both paths, wall thorns beside them.
-  ASSERT_EQ(g.PlaceFromSlot(0, 2, 7), "");
-  EXPECT_EQ(g.Text(std::string(kPlay) + "Hud/Gold/Text"), "200") << "the HUD follows the purchase";
-  ASSERT_EQ(g.PlaceFromSlot(0, 3, 3), "");
-  ASSERT_EQ(g.PlaceFromSlot(1, 4, 2), "");
+  // Level 1's chickens all walk the upper path (row 7): wall thorns (slot 1, 120 gold) beside
+  // it and ground thorns (slot 0, 100 gold) on it, bought in this order while the gold lasts.
+  struct Buy {
+    int slot, price, x, y;
+  };
+  const Buy plan[] = {{1, 120, 3, 8}, {0, 100, 3, 7}, {1, 120, 3, 6}, {0, 100, 4, 7}, {1, 120, 4, 8},
+                      {0, 100, 5, 7}, {1, 120, 4, 6}, {0, 100, 6, 7}, {1, 120, 5, 8}, {1, 120, 5, 6}};
+  size_t nextBuy = 0;
+  auto placeTraps = [&] {
+    int placed = 0;
+    for (; nextBuy < std::size(plan) && g.Gold() >= plan[nextBuy].price; ++nextBuy, ++placed) {
+      const Buy& b = plan[nextBuy];
+      EXPECT_EQ(g.PlaceFromSlot(b.slot, b.x, b.y), "") << b.x << "," << b.y;
+    }
+    return placed;
+  };
+  ASSERT_EQ(g.PlaceFromSlot(1, 3, 8), "");
+  ++nextBuy;
+  EXPECT_EQ(g.Text(std::string(kPlay) + "Hud/Gold/Text"), "180") << "the HUD follows the purchase";
+  EXPECT_EQ(placeTraps(), 1);
+  EXPECT_EQ(g.Gold(), 80);
+  EXPECT_NE(g.PlaceFromSlot(0, 4, 7), "") << "80 gold buy no ground thorn";
   auto* traps = TrapSpawner::Instance(g.world);
   ASSERT_NE(traps, nullptr);
-  int bought = 0;
-  for (const auto& t : traps->trapItemList)
-    if (t && t->isBuy) ++bought;
-  EXPECT_EQ(bought, 3);
+  auto bought = [&] {
+    int n = 0;
+    for (const auto& t : traps->trapItemList)
+      if (t && t->isBuy) ++n;
+    return n;
+  };
+  EXPECT_EQ(bought(), 2);
 
-  // Start; the waves run, the pause between waves starts the next one by its count-down.
+  // Start; after each wave the battle pauses and offers the next one, and its gold buys more.
   bool won = false, over = false;
   g.world.Get<GameManager>().OnGameOver.Add([&](bool w) {
     over = true;
@@ -193,20 +250,29 @@ TEST(MainRoad, ANewPlayerWinsLevelOneThroughTheScreensAndReturnsToTheMainWindow)
   ASSERT_EQ(g.Tap(std::string(kPlay) + "StartBtn"), "");
   EXPECT_TRUE(g.world.Get<GameManager>().IsPlaying());
   EXPECT_FALSE(g.Shown(std::string(kPlay) + "StartBtn"));
-  ASSERT_TRUE(g.RunUntil([&] { return g.Shown(std::string(kPlay) + "NextWaveBtn"); }, 300));
-  EXPECT_EQ(g.Text(std::string(kPlay) + "Hud/Wave/Text"), "1/3");
+  const std::string next = std::string(kPlay) + "NextWaveBtn";
+  for (int wave = 1; wave <= 2; ++wave) {
+    ASSERT_TRUE(g.RunUntil([&] { return g.Shown(next) || over; }, 300));
+    ASSERT_FALSE(over) << "lost in wave " << wave;
+    EXPECT_TRUE(g.world.Get<GameManager>().IsPause());
+    EXPECT_EQ(g.Text(std::string(kPlay) + "Hud/Wave/Text"), std::to_string(wave) + "/3");
+    placeTraps();
+    ASSERT_EQ(g.Tap(next), "");
+    EXPECT_FALSE(g.world.Get<GameManager>().IsPause());
+    EXPECT_EQ(g.Text(std::string(kPlay) + "Hud/Wave/Text"), std::to_string(wave + 1) + "/3");
+  }
   ASSERT_TRUE(g.RunUntil([&] { return over; }, 900));
   EXPECT_TRUE(won);
   EXPECT_EQ(g.Text(std::string(kPlay) + "Hud/Wave/Text"), "3/3");
+  EXPECT_GE(bought(), 4);
 
   // The result dialog, then back to the main window with level 1 passed.
   ASSERT_TRUE(g.RunUntil([&] { return g.ui().IsShowByDlg(UIDlgId::ResultDlg); }, 5));
   g.Run(3.0);
-  ASSERT_EQ(g.Tap(RESULT_CONTINUE), "");
+  ASSERT_EQ(g.Tap("UI/ResultDlg/ContinueBtn"), "");
   ASSERT_TRUE(g.RunUntil([&] { return g.Shown("UI/MainWindow") && !g.Shown("UI/PlayWindow"); }, 5));
   EXPECT_TRUE(g.world.Get<LevelDataMgr>().IsPassLevel(1));
-  EXPECT_TRUE(traps == nullptr || TrapSpawner::Instance(g.world) == nullptr ||
-              TrapSpawner::Instance(g.world)->trapItemList.empty());
+  if (TrapSpawner* t = TrapSpawner::Instance(g.world)) EXPECT_TRUE(t->trapItemList.empty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "battle/bot/SpecialBeltBot.h"
 #include "battle/enemy/EnemyBase.h"
 #include "battle/map/GroundUnit.h"
+#include "battle/trap/TrapBox.h"
 #include "battle/traps2/NewTrapSpawner.h"
 #include "battle/traps2/NewTrap_HomeMine.h"
 #include "battle/traps2/NewTrap_PropBase.h"
@@ -128,7 +129,7 @@ class MiniBombPlayer {
         if ((card = go->GetComponent<UITrapDrag>())) break;
     const EnemyBase* lead = nullptr;
     for (const EnemyBase* e : b_.world.FindObjectsOfType<EnemyBase>())
-      if (!lead || e->transform().position().x > lead->transform().position().x) lead = e;
+      if (!TrapBox::IsDying(*e) && (!lead || e->transform().position().x > lead->transform().position().x)) lead = e;
     if (!card || !lead) return;
     MapClip* map = MapControl::Instance(b_.world)->m_MapClip.Get();
     const engine::Vector2 at = map->GetMapIdByPos(lead->transform().position());
@@ -137,7 +138,8 @@ class MiniBombPlayer {
     engine::PointerEventData e;
     e.position = card->gameObject()->GetComponent<engine::UIRect>()->ScreenCenter();
     card->OnBeginDrag(e);
-    e.position = SpecialBeltBot::FingerFor(b_.world, cell->transform().position());
+    // The camera looks down at 60 degrees: only the far edge of a floor cell between walls is seen.
+    e.position = SpecialBeltBot::FingerFor(b_.world, cell->transform().position() + engine::Vector3{0, 0, 0.45f});
     card->OnPointerExit(e);
     card->OnDrag(e);
     card->OnEndDrag(e);

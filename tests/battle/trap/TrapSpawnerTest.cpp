@@ -405,7 +405,8 @@ TEST(TrapDefault, ASpecialLevelsDefaultTrapCannotBeSelected) {
 
 TEST(TrapTutorial, TheTaughtTrapMustStandOnTheTaughtCell) {
   TrapWorld w;
-  w.links().guideStep = GuideStepEnum::FirstLevel_GroundThornTeaching;
+  std::vector<int>& tips = w.GuideTips();
+  w.guide().SetCurGuideStep(GuideStepEnum::FirstLevel_GroundThornTeaching);
   w.spawner->CreateTrapById(kThorn);
   TrapBox* t = w.spawner->tempTrap.Get();
   w.spawner->TrapMove(w.Cell(2, 3));
@@ -414,10 +415,10 @@ TEST(TrapTutorial, TheTaughtTrapMustStandOnTheTaughtCell) {
   EXPECT_EQ(t->GetDirectionNumber(), 4);
   // Dropping it there opens the panel and moves the lesson on to the buy button.
   w.spawner->StopNewTrapDrag();
-  EXPECT_EQ(w.links().guideTipSteps, std::vector<int>{107});
-  EXPECT_FALSE(w.links().guideStep);
+  EXPECT_EQ(tips, std::vector<int>{107});
+  EXPECT_EQ(w.guide().CurGuideStep(), GuideStepEnum::Empty);
   // Other traps are free during the lesson.
-  w.links().guideStep = GuideStepEnum::FirstLevel_GroundThornTeaching;
+  w.guide().SetCurGuideStep(GuideStepEnum::FirstLevel_GroundThornTeaching);
   w.spawner->CreateTrapById(kWallThorn);
   w.spawner->TrapMove(w.Cell(3, 0));
   EXPECT_GT(w.spawner->tempTrap->GetDirectionNumber(), 0);
@@ -431,7 +432,8 @@ constexpr const char* kLessonMap = R"({
 
 TEST(TrapTutorial, TheWallThornLessonWantsItsWallAndTurnsTheThornLeft) {
   TrapWorld w(kLessonMap);
-  w.links().guideStep = GuideStepEnum::FirstLevel_WallThornTeaching;
+  std::vector<int>& tips = w.GuideTips();
+  w.guide().SetCurGuideStep(GuideStepEnum::FirstLevel_WallThornTeaching);
   w.spawner->CreateTrapById(kWallThorn);
   TrapBox* t = w.spawner->tempTrap.Get();
   w.spawner->TrapMove(w.Cell(1, 0));
@@ -441,7 +443,7 @@ TEST(TrapTutorial, TheWallThornLessonWantsItsWallAndTurnsTheThornLeft) {
   t->TurnRoundTo(DirectionType::Forward);
   w.spawner->StopNewTrapDrag();
   EXPECT_EQ(t->direction(), DirectionType::Left);
-  EXPECT_EQ(w.links().guideTipSteps, std::vector<int>{109});
+  EXPECT_EQ(tips, std::vector<int>{109});
 }
 
 TEST(TrapTutorial, ThePanelButtonsMoveTheLessonsOn) {
@@ -459,14 +461,16 @@ TEST(TrapTutorial, ThePanelButtonsMoveTheLessonsOn) {
     w.spawner->CreateTrapById(kThorn);
     w.spawner->TrapMove(w.Cell(2, 1));
     w.spawner->StopNewTrapDrag();
-    w.links().guideStep = static_cast<GuideStepEnum>(c.step);
+    std::vector<int>& tips = w.GuideTips();
+    w.guide().SetCurGuideStep(static_cast<GuideStepEnum>(c.step));
     w.gm().SetIsPause(true);
     if (c.turn) w.spawner->GetBoxUI()->Btn_OnNewTurnRoundClick(1);
     else w.spawner->GetBoxUI()->Btn_OnSureClick();
-    EXPECT_EQ(w.links().guideTipSteps, c.nextTip ? std::vector<int>{c.nextTip} : std::vector<int>{});
-    EXPECT_EQ(w.links().doneGuideSteps.size(), c.recorded ? 1u : 0u);
+    EXPECT_EQ(tips, c.nextTip ? std::vector<int>{c.nextTip} : std::vector<int>{});
+    EXPECT_EQ(w.guide().guideStepList(),
+              c.recorded ? std::vector<GuideStepEnum>{static_cast<GuideStepEnum>(c.step)} : std::vector<GuideStepEnum>{});
     EXPECT_EQ(w.gm().IsPause(), !c.recorded);
-    EXPECT_FALSE(w.links().guideStep) << "the step was reset";
+    EXPECT_EQ(w.guide().CurGuideStep(), GuideStepEnum::Empty) << "the step was reset";
   }
 }
 

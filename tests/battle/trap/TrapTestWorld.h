@@ -25,6 +25,7 @@
 #include "battle/trap/TrapComponents.h"
 #include "battle/trap/TrapLibrary.h"
 #include "battle/trap/TrapLinks.h"
+#include "battle_ui/NoviceGuideMgr.h"
 #include "battle_ui/wave/WaveSelectCtrl.h"
 #include "battle/trap/TrapSpawner.h"
 #include "core/config/ConfigAssetsMgr.h"
@@ -34,9 +35,12 @@
 #include "core/sound/SoundClipTable.h"
 #include "core/sound/SoundSceneBuilder.h"
 #include "core/sound/SoundSys.h"
+#include "core/ui/UIMgr.h"
+#include "core/ui/UIScreenCatalog.h"
 #include "engine/AudioClipLibrary.h"
 #include "engine/AudioSystem.h"
 #include "engine/BoxCollider.h"
+#include "engine/Canvas.h"
 #include "engine/EngineComponents.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
@@ -170,6 +174,26 @@ class TrapWorld {
   void Run(double seconds) { world.Advance(seconds, kDt); }
 
   TrapLinks& links() { return world.Get<TrapLinks>(); }
+  NoviceGuideMgr& guide() { return world.Get<NoviceGuideMgr>(); }
+  /// Give the world a UI manager with a plain guide tip and return the steps it is opened with,
+  /// in order (for the tutorial tests).
+  std::vector<int>& GuideTips() {
+    if (!guideUi_) {
+      UIScreenCatalog catalog;
+      catalog.AddWindow(UIWindowID::Main, {});
+      catalog.AddTip(UITipId::NoviceGuideTip, {});
+      engine::GameObject* ui = world.CreateObject("UI");
+      ui->SetActive(false);
+      ui->AddComponent<engine::Canvas>();
+      guideUi_ = ui->AddComponent<UIMgr>();
+      catalog.BuildInto(ui->transform(), *guideUi_);
+      ui->SetActive(true);
+      guideUi_->FindTip(UITipId::NoviceGuideTip)->onParamChange.Add([this](ParamsPtr p) {
+        if (p && p->kind() == Params::ParamKind::Int) guideTips_.push_back(p->GetInt());
+      });
+    }
+    return guideTips_;
+  }
   /// The battle's wave choice (made on the battle state's object on first use).
   WaveSelectCtrl& waveSelect() {
     if (WaveSelectCtrl* ctrl = WaveSelectCtrl::Instance(world)) return *ctrl;
@@ -190,6 +214,8 @@ class TrapWorld {
 
  private:
   int enemyCount_ = 0;
+  UIMgr* guideUi_ = nullptr;
+  std::vector<int> guideTips_;
 };
 
 }  // namespace game::traptest

@@ -16,6 +16,7 @@
 #include "battle_ui/PlayWindow.h"
 #include "battle_ui/belt/TrapBeltControl.h"
 #include "battle_ui/wave/WaveSelectCtrl.h"
+#include "core/startup/GameComponents.h"
 #include "core/ui/UIMgr.h"
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
@@ -25,7 +26,13 @@
 
 namespace game::test {
 
-class SpecialBeltWorld : public SampleBattleWorld {
+// The game registers every component kind at start-up, before any template is built; the
+// sample world's scene installs the trap templates, so this must come first.
+struct GameKindsRegistered {
+  GameKindsRegistered() { RegisterGameComponents(); }
+};
+
+class SpecialBeltWorld : private GameKindsRegistered, public SampleBattleWorld {
  public:
   /// Prepare special level id and show the battle window; true when the belt was set up.
   bool PrepareSpecial(int id) {

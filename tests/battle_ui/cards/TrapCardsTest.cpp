@@ -16,6 +16,7 @@
 #include "battle_ui/cards/UITrapDrag.h"
 #include "battle_ui/cards/UITrapInfo.h"
 #include "battle_ui/cards/UITrapSelectItem.h"
+#include "core/config/ConfigAssetsMgr.h"
 #include "core/config/TrapConfig.h"
 #include "core/config/WaveSelectConfig.h"
 #include "core/data/CardDataMgr.h"
@@ -318,8 +319,12 @@ TEST_F(DragTest, AnUnaffordableCardIsRefusedUntilTheGoldSuffices) {
 TEST_F(DragTest, AKindWithoutAModelMakesNoGhostAndKeepsTheSpeed) {
   ChoiceOver();
   SetGold(10000);
-  const int noModel = static_cast<int>(TrapEnum::Mini_BigBomb);  // in the catalogue, no model installed
-  ASSERT_TRUE(TrapSpawner::Instance(b.world)->GetTempTrapInfo(noModel));
+  // A card of the catalogue whose model is gone.
+  const int noModel = static_cast<int>(TrapEnum::Mini_BigBomb);
+  const TrapInfo* info = TrapSpawner::Instance(b.world)->GetTempTrapInfo(noModel);
+  ASSERT_TRUE(info);
+  if (engine::GameObject* model = ConfigAssetsMgr::Find(b.world)->_trapModeListConfig.GetObject(info->prefabName))
+    b.world.DestroyImmediate(model);
   Slot(0).Checked(noModel);
   ASSERT_TRUE(Slot(0).IsEnoughDrag());
   Gesture(Drag(0));

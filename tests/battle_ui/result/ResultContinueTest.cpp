@@ -10,6 +10,7 @@
 #include "core/data/AdvertiseGiftMgr.h"
 #include "core/ui/UIMgr.h"
 #include "engine/UIText.h"
+#include "platform/sdk/QuorvelSDK.h"
 #include "tests/battle_ui/result/ResultTestWorld.h"
 
 namespace game::test {
@@ -133,6 +134,24 @@ TEST(ResultVideo, TheDoubleGoldVideoPaysTheExtraAndBlocksTheButtonsWhileItRuns) 
   EXPECT_EQ(dlg.awardGroup->itemList[0]->newNumberText->text, "x" + std::to_string(target));
   dlg.Btn_OnContinueClick();
   EXPECT_EQ(t.Money(CurrencyType::Gold), gold + target - paid) << "continue credits nothing";
+}
+
+// With no video ready the ad service never answers; the buttons must not stay blocked.
+TEST(ResultVideo, NoVideoReadyFreesTheButtonsSoContinueStillWorks) {
+  ResultTestWorld t;
+  // The device's SDK, which has no video to offer on the desktop.
+  QuorvelNS::QuorvelSDK::Use(t.world, QuorvelNS::QuorvelSDK::Implementation::Android);
+  t.PassLevels(3);
+  t.Played(4, 12);
+  ResultDlg& dlg = t.OpenResult(true);
+  const int gold = t.Money(CurrencyType::Gold);
+  dlg.Btn_OnDoubleGoldClick();
+  ASSERT_TRUE(dlg.isStopClick);
+  ASSERT_TRUE(t.StepUntil([&] { return !dlg.isStopClick; }, 3.0)) << "released after the request";
+  EXPECT_EQ(t.Money(CurrencyType::Gold), gold);
+  EXPECT_TRUE(dlg.doubleButtonGo->activeSelf());
+  dlg.Btn_OnContinueClick();
+  EXPECT_FALSE(t.ui().IsShowByDlg(UIDlgId::ResultDlg));
 }
 
 TEST(ResultVideo, AFailedVideoPaysNothingAndReleasesTheButtons) {

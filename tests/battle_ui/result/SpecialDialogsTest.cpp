@@ -3,11 +3,15 @@
 // video; and the start-bonus dialog's offer by chapter.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "battle_ui/cards/UITrapCheckedItem.h"
 #include "battle_ui/result/UIResultAwardItem.h"
 #include "core/services/GameManager.h"
 #include "core/ui/UIMgr.h"
+#include "engine/Transform.h"
 #include "engine/UIText.h"
+#include "platform/sdk/QuorvelSDK.h"
 #include "tests/battle_ui/result/ResultTestWorld.h"
 
 namespace game::test {
@@ -73,6 +77,26 @@ TEST(SpecialResultFlow, AFirstLossRecordsTheLevelWithNoStars) {
   EXPECT_EQ(t.levels().GetLevelProStar(2), 0);
   EXPECT_FALSE(t.levels().IsPassLevelPro(2));
   EXPECT_FALSE(t.ui().FindDlg(UIDlgId::SpecialResultDlg)->transform().Find("Stars")->gameObject()->activeSelf());
+}
+
+// The star row lights as many of its three stars as the battle earned.
+TEST(SpecialResultFlow, TheStarRowLightsTheEarnedStars) {
+  ResultTestWorld t;
+  t.sc->IsSpecialLevel = true;
+  t.sc->CurLevelPro = 1;
+  t.sc->m_TotalMineNumber = 4;
+  t.sc->CurMineNumber = 2;
+  SpecialResultDlg& dlg = OpenSpecialResult(t, true);
+  ASSERT_EQ(dlg.starNum, 2);
+  engine::Transform* row = dlg.transform().Find("Stars");
+  ASSERT_TRUE(row && row->gameObject()->activeSelf());
+  std::vector<bool> lit;
+  for (const char* star : {"Star1/Lit", "Star2/Lit", "Star3/Lit"}) {
+    engine::Transform* s = row->Find(star);
+    ASSERT_TRUE(s) << star;
+    lit.push_back(s->gameObject()->activeSelf());
+  }
+  EXPECT_EQ(lit, (std::vector<bool>{true, true, false}));
 }
 
 TEST(SpecialResultFlow, TheMultiplierVideoMultipliesWhatContinuePays) {
@@ -191,6 +215,26 @@ TEST_F(ReviveFlow, WhileTheVideoRunsTheCountDownStopsAndAFailureLosesTheBattle) 
   EXPECT_TRUE(Shown());
   dlg->CallBack(false);
   EXPECT_FALSE(Shown());
+  EXPECT_FALSE(t.gm().IsPlaying());
+  EXPECT_EQ(t.sc->ReviveNumber, 0);
+}
+
+// With no video ready no answer comes: the offer counts on and still runs out.
+TEST(ReviveNoVideo, TheCountDownGoesOnAndRunsOut) {
+  ResultTestWorld t;
+  QuorvelNS::QuorvelSDK::Use(t.world, QuorvelNS::QuorvelSDK::Implementation::Android);
+  ASSERT_TRUE(t.PrepareSpecial(1));
+  t.ui().HideDlg(UIDlgId::IcnBoomAwardDlg);
+  t.belt()->Btn_OnStartGame(false, 1);
+  t.sc->m_TotalMineNumber = 4;
+  t.sc->CurMineNumber = 0;
+  t.sc->CurLevelHp = 0;
+  t.ui().ShowDlg(UIDlgId::ReviveDlg);
+  auto* dlg = static_cast<ReviveDlg*>(t.ui().FindDlg(UIDlgId::ReviveDlg));
+  dlg->Btn_OnReviveClick();
+  EXPECT_TRUE(dlg->isCountDown);
+  t.Step(32 * 11);
+  EXPECT_FALSE(t.ui().IsShowByDlg(UIDlgId::ReviveDlg));
   EXPECT_FALSE(t.gm().IsPlaying());
   EXPECT_EQ(t.sc->ReviveNumber, 0);
 }

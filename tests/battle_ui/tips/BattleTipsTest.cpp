@@ -10,6 +10,8 @@
 #include "battle_ui/tutorial/UIGuideDriver.h"
 #include "core/services/Factory.h"
 #include "core/services/GameManager.h"
+#include "core/startup/GameScreens.h"
+#include "engine/UIImage.h"
 
 namespace game {
 namespace {
@@ -47,6 +49,30 @@ TEST(MaskTipTest, HidesAfterItsWaitAndABadTextKeepsTheLastWait) {
     ui.Run(0.2);
     EXPECT_FALSE(ui.mgr->IsShowByTip(UITipId::MaskTip)) << "the last wait, 2.5 s";
   }
+}
+
+TEST(MaskTipTest, TheBlackMaskIsTheSameBlockerDarkAndHidesItself) {
+  // The endless random card choice opens tip 22 for 1.8 s: the game's catalogue must have it.
+  UIScreenCatalog game;
+  AddGameScreens(game);
+  EXPECT_TRUE(game.HasTip(UITipId::BlackMaskTip));
+  TipsUI ui([](UIScreenCatalog& c) {
+    c.AddTip<MaskTip>(UITipId::MaskTip);
+    c.AddTip<MaskTip>(UITipId::BlackMaskTip);
+  });
+  auto* black = ui.Tip<MaskTip>(UITipId::BlackMaskTip);
+  ASSERT_TRUE(black);
+  auto* plain = ui.Tip<MaskTip>(UITipId::MaskTip);
+  ASSERT_TRUE(plain);
+  EXPECT_GT(black->GetComponentInChildren<engine::UIImage>(true)->color.a, 0.0f);
+  EXPECT_EQ(plain->GetComponentInChildren<engine::UIImage>(true)->color.a, 0.0f);
+  ui.mgr->ShowTip(UITipId::MaskTip, Params::Factory::Create("5"));
+  ui.mgr->ShowTip(UITipId::BlackMaskTip, Params::Factory::Create("1.8"));
+  ui.Run(1.75);
+  EXPECT_TRUE(ui.mgr->IsShowByTip(UITipId::BlackMaskTip));
+  ui.Run(0.1);
+  EXPECT_FALSE(ui.mgr->IsShowByTip(UITipId::BlackMaskTip));
+  EXPECT_TRUE(ui.mgr->IsShowByTip(UITipId::MaskTip)) << "each mask hides only itself";
 }
 
 TEST(MiniMapTipTest, ShowsTheChaptersPanelAndOnlyAtABattleStartLeadsOn) {

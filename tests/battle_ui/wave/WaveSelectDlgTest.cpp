@@ -117,3 +117,25 @@ TEST(WaveSelectDlg, DeveloperKeyShowsNewOffersOpenAtOnce) {
   EXPECT_TRUE(d.itemList[0]->infoGo->activeSelf());
   EXPECT_EQ(d.curBuffIdList.size(), 3u);
 }
+
+TEST(WaveSelectDlg, OffersDropInAsClosedChickensAndOpenToTheirFaces) {
+  WaveWorld w;
+  w.ui->ShowDlg(UIDlgId::WaveSelectDlg);
+  game::WaveSelectDlg& d = w.dlg();
+  for (auto& item : d.itemList) {
+    ASSERT_TRUE(item->modeGo) << "the closed card is part of the offer's layout";
+    EXPECT_FALSE(item->modeGo->activeSelf()) << "it drops in after a moment";
+    EXPECT_FALSE(item->infoGo->activeSelf());
+  }
+  w.Run(1.1);
+  for (auto& item : d.itemList) {
+    EXPECT_TRUE(item->modeGo->activeSelf());
+    EXPECT_FALSE(item->infoGo->activeSelf()) << "the face stays hidden until opened";
+  }
+  d.startRandomBtnGo->GetComponent<engine::UIButton>()->onClick.Raise();
+  w.Run(1.1);
+  for (auto& item : d.itemList) {
+    EXPECT_FALSE(item->modeGo->activeSelf());
+    EXPECT_TRUE(item->infoGo->activeSelf());
+  }
+}

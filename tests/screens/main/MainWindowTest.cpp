@@ -8,6 +8,7 @@
 #include "screens/MainWindow.h"
 #include "screens/main/MenuDownBar.h"
 #include "screens/main/MenuDownBarItem.h"
+#include "screens/special/SpecialLevelDlg.h"
 #include "tests/screens/main/MenuTestWorld.h"
 
 namespace game::test {
@@ -78,6 +79,13 @@ TEST_F(MainWindowTest, TheMiniGameTabSwapsTheStaminaCounterForTheCouponCounter) 
   ASSERT_TRUE(m.Tap(std::string(kBar) + "/CardBtn"));
   EXPECT_TRUE(m.Shown("UI/MainWindow/TopBar/PowerShow"));
   EXPECT_FALSE(m.Shown("UI/MainWindow/TopBar/CouponShow"));
+}
+
+// The MiniGame tab's page is the special-level list.
+TEST_F(MainWindowTest, TheMiniGamePageHoldsTheSpecialLevels) {
+  engine::GameObject* page = m.world.FindIncludingInactive("UI/MainWindow/Pages/MiniGamePanel");
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(page->GetComponentInChildren<SpecialLevelDlg>(true));
 }
 
 TEST_F(MainWindowTest, TheSlideTakesHalfASecondAndMovesMarkerAndPages) {

@@ -18,7 +18,9 @@
 #include "engine/UIEventSystem.h"
 #include "engine/WallClock.h"
 #include "engine/World.h"
+#include "platform/QuorvelAgent.h"
 #include "platform/SDKControl.h"
+#include "platform/sdk/QuorvelCallbackManager.h"
 #include "screens/signin/SignInTaskDlg.h"
 #include "screens/signin/UISignInTaskItem.h"
 
@@ -174,6 +176,28 @@ TEST_F(SignInTaskDlgTest, VideoDoublesOnTheVideoChannel) {
   EXPECT_EQ(money.GetCurrencyByType(CurrencyType::Diamond), diamonds + 100);
   EXPECT_EQ(money.GetCurrencyByTypeNew(CurrencyType::Diamond, game::CurrencyChannel::Vedio), 100);
   EXPECT_EQ(tasks().GetSignInState(3), 1);
+}
+
+// A video answer that comes after the day was claimed the normal way pays nothing more.
+TEST_F(SignInTaskDlgTest, ALateVideoAnswerAfterANormalClaimPaysNothing) {
+  // Hold the video: no listener answers the SDK's close, so the request stays pending.
+  game::QuorvelAgent::Instance(*world);
+  game::QuorvelNS::QuorvelCallbackManager::getInstance(*world).QuorvelRewardedVideoAdListener = nullptr;
+  auto& money = world->Get<game::CurrencyMgr>();
+  const int before = Gold();
+  game::SignInTaskDlg* dlg = Open();
+  dlg->Btn_OnVedioGetClick();
+  Frames();
+  ASSERT_TRUE(game::SDKControl::Instance(*world).adCallBack);
+  dlg->Btn_OnNormalGetClick();
+  Frames();
+  EXPECT_EQ(Gold(), before + 100);
+  EXPECT_FALSE(Shown());
+  game::SDKControl::Instance(*world).OnAdCallBack("true");
+  Frames();
+  EXPECT_EQ(Gold(), before + 100);
+  EXPECT_EQ(money.GetCurrencyByTypeNew(CurrencyType::Gold, game::CurrencyChannel::Vedio), 0);
+  EXPECT_EQ(tasks().GetSignInState(2), 0);
 }
 
 TEST_F(SignInTaskDlgTest, CardRewardDoubledPaysShards) {

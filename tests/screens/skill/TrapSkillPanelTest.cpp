@@ -1,8 +1,13 @@
-// The skill level-up price: growth per step of 16 and the cut to tens.
+// The skill level-up price (growth per step of 16, the cut to tens) and the roll's draw.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
+#include "core/config/TrapSkillConfig.h"
+#include "core/data/CurrencyMgr.h"
+#include "core/data/DataTables.h"
+#include "core/data/TrapSkillDataMgr.h"
 #include "engine/GameObject.h"
 #include "engine/SettingsStore.h"
 #include "engine/World.h"
@@ -20,3 +25,72 @@ TEST(TrapSkillPanel, PriceGrowsPerStepAndCutsToTens) {
   // Beyond the listed steps the last factor holds.
   EXPECT_GT(panel->GetPrice(60), panel->GetPrice(59));
 }
+
+namespace {
+
+// A skill table of two green skills of 20 levels each, and a laid-out page on it.
+class SkillRoll : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world.SetSettings(engine::MakeMemorySettingsStore());
+    world.random().Seed(11);
+    auto table = std::make_shared<game::TrapSkillConfig>();
+    for (game::TrapSkillEnum s : {game::TrapSkillEnum::ConsumeMastery, game::TrapSkillEnum::GroundMastery})
+      for (int level = 1; level <= 20; ++level) {
+        game::TrapSkillInfo row;
+        row.index = static_cast<int>(s) * 100 + level;
+        row.skillId = s;
+        row.skillName = "Skill";
+        row.skillLevel = level;
+        row.skillQuality = game::TrapSkillQuality::Green;
+        row.upValue = static_cast<float>(level);
+        row.destribe = "X% more";
+        table->_list.push_back(row);
+      }
+    table->initDict();
+    world.Get<game::DataTables>().SetTrapSkillConfig(table);
+    engine::GameObject* page = world.CreateObject("Skill");
+    page->SetActive(false);
+    panel = page->AddComponent<game::TrapSkillPanel>();
+    game::TrapSkillPanel::Layout(*page, *panel);
+    page->SetActive(true);
+  }
+  int Level(game::TrapSkillEnum s) { return skills().GetTrapSkillLevel(s); }
+  game::TrapSkillDataMgr& skills() { return world.Get<game::TrapSkillDataMgr>(); }
+  void Seconds(double s) {
+    for (int i = 0; i < static_cast<int>(s * 40); ++i) world.Step(1.0 / 40);
+  }
+
+  engine::World world;
+  game::TrapSkillPanel* panel = nullptr;
+};
+
+TEST_F(SkillRoll, TheDrawKeepsToSkillsCloseInLevel) {
+  using game::TrapSkillEnum;
+  for (int i = 0; i < 10; ++i) skills().TrapSkillLevelUp(TrapSkillEnum::ConsumeMastery);
+  for (int i = 0; i < 13; ++i) skills().TrapSkillLevelUp(TrapSkillEnum::GroundMastery);
+  // Levels 10 and 13: the gap is max(2, 10 x 0.2) = 2, so only the level-10 skill can rise.
+  // A blue or purple draw finds no skill of its quality and hands the price back.
+  panel->payNum = 0;
+  for (int tries = 0; tries < 16 && Level(TrapSkillEnum::ConsumeMastery) == 10; ++tries) {
+    panel->RandomSkill();
+    Seconds(3.0);
+  }
+  EXPECT_EQ(Level(TrapSkillEnum::ConsumeMastery), 11);
+  EXPECT_EQ(Level(TrapSkillEnum::GroundMastery), 13);
+  EXPECT_FALSE(panel->isRun);
+}
+
+TEST_F(SkillRoll, TheButtonDoesNothingDuringTheRoll) {
+  world.Get<game::CurrencyMgr>().AddCurrency(game::CurrencyType::Gold, 1000, 0);
+  panel->payNum = 50;
+  panel->RandomSkill();
+  ASSERT_TRUE(panel->isRun);
+  const int gold = world.Get<game::CurrencyMgr>().GetCurrencyByType(game::CurrencyType::Gold);
+  panel->Brn_OnLevelUpClick();
+  EXPECT_EQ(world.Get<game::CurrencyMgr>().GetCurrencyByType(game::CurrencyType::Gold), gold);
+  Seconds(3.0);
+  EXPECT_FALSE(panel->isRun);
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+#include "battle_ui/result/IcnBoomAwardDlg1.h"

@@ -1,0 +1,177 @@
+#pragma once
+// The whole game for the tutorial tests: the shipped content built into a temporary folder, the
+// real loading and game scenes with every screen, a local download server on 127.0.0.1, a
+// settings store in a file that outlives one start (so a restart reads the saved tutorial record),
+// seeded random numbers and fixed 1/40 s frames. The tutorial is switched on as the game scene is
+// built. Every step the tutorial enters is logged in order.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/ContentTool.h"
+#include "battle/map/GroundUnit.h"
+#include "battle/map/MapClip.h"
+#include "battle/map/MapControl.h"
+#include "battle_ui/NoviceGuideMgr.h"
+#include "battle_ui/cards/CardDragAim.h"
+#include "battle_ui/tutorial/NoviceGuideTip.h"
+#include "core/config/ConfigAssetsMgr.h"
+#include "core/config/ContentLayout.h"
+#include "core/startup/GameComponents.h"
+#include "core/startup/GameScene.h"
+#include "core/startup/Launch.h"
+#include "core/startup/LoadingScene.h"
+#include "core/startup/SceneNames.h"
+#include "core/ui/UIMgr.h"
+#include "engine/Camera.h"
+#include "engine/EngineComponents.h"
+#include "engine/GameObject.h"
+#include "engine/Platform.h"
+#include "engine/SceneManager.h"
+#include "engine/SettingsStore.h"
+#include "engine/Transform.h"
+#include "engine/UIEventSystem.h"
+#include "engine/WebClient.h"
+#include "engine/World.h"
+#include "tests/support/TempDir.h"
+#include "tools/server/LocalHttpServer.h"
+
+namespace game::guidetest {
+
+constexpr double kDt = 1.0 / 40.0;
+constexpr const char* kPlay = "UI/PlayWindow/NormalPanel/";
+constexpr const char* kGuideBg = "UI/NoviceGuideTip/Bg";
+
+/// The shipped content as the build writes it, in dir/builtin; "" and error on failure.
+inline std::string WriteBuiltinContent(const test_support::TempDir& dir, std::string& error) {
+  namespace fs = std::filesystem;
+  const std::string builtin = (dir / "builtin").string();
+  std::string out;
+  const std::vector<std::string> args{"build", "--tables", "content/tables", "--maps", "content/maps",
+                                      "--builtin-out", builtin, "--server-out", (dir / "server").string()};
+  if (ContentTool::Run(args, out, error) != 0) return "";
+  std::error_code ec;
+  fs::copy_file("content/build_settings.json", builtin + "/build_settings.json", fs::copy_options::overwrite_existing, ec);
+  fs::copy_file("content/tables/SoundClips.tsv", builtin + "/tables/SoundClips.tsv", fs::copy_options::overwrite_existing, ec);
+  fs::copy("content/templates", builtin + "/templates", fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+  if (ec) error = ec.message();
+  return ec ? "" : builtin;
+}
+
+/// One start of the game on the store in folder store (fresh when the folder is new).
+class GuideGame {
+ public:
+  GuideGame(const std::string& builtin, const std::string& store,
+            const std::function<void(engine::World&)>& beforeScenes = {}) {
+    server_.SetContent(std::string("/") + ContentLayout::kVersionFile, "1000", "text/plain");
+    std::string error;
+    serverUp = server_.Start(0, &error);
+    engine::RegisterEngineComponents();
+    RegisterGameComponents();
+    world.random().Seed(11);
+    world.paths().persistentData = store;
+    world.paths().resources = builtin;
+    world.paths().streamingAssets = builtin;
+    world.SetSettings(engine::MakeSqliteSettingsStore(store + "/settings.db"));
+    platform.emplace(engine::Platform::InstallScripted(world));
+    ConfigAssetsMgr::Instance(world).serverUrl = server_.Url("");
+    if (beforeScenes) beforeScenes(world);
+    world.scenes().Register(SceneNames::kLoading, &BuildLoadingScene);
+    world.scenes().Register(SceneNames::kGame, [this](engine::World& w) {
+      BuildGameScene(w);
+      // The launch object switches the tutorial on; the level panel greets a frame later.
+      // (The scene may still be held inactive, so the launch object is found by its name.)
+      if (engine::GameObject* go = w.FindIncludingInactive("Launch"))
+        if (Launch* launch = go->GetComponent<Launch>()) launch->isOpenNoviceGuide = true;
+      NoviceGuideMgr& guide = w.Get<NoviceGuideMgr>();
+      guide.IsOpenGuide = true;
+      guide.OnGruideStepEnterAction.Add([this](GuideStepEnum s) {
+        if (s != GuideStepEnum::Empty && (steps.empty() || steps.back() != static_cast<int>(s)))
+          steps.push_back(static_cast<int>(s));
+      });
+    });
+    world.scenes().LoadScene(SceneNames::kLoading);
+  }
+
+  /// Boot to the main window (accepting the privacy panel when it shows).
+  bool Boot() {
+    if (!RunUntil([&] { return Shown("Loading/PrivacyPolicy/AcceptBtn") || Shown("UI/MainWindow"); }, 20)) return false;
+    if (Shown("Loading/PrivacyPolicy/AcceptBtn") && !Tap("Loading/PrivacyPolicy/AcceptBtn").empty()) return false;
+    return RunUntil([&] { return Shown("UI/MainWindow"); }, 20);
+  }
+
+  void Frame() {
+    world.Step(kDt);
+    world.Get<engine::WebClient>().WaitForActivity(2);
+  }
+  bool RunUntil(const std::function<bool()>& done, double seconds) {
+    for (long i = 0; i < static_cast<long>(seconds / kDt) && !done(); ++i) Frame();
+    return done();
+  }
+  void Run(double seconds) {
+    for (long i = 0; i < static_cast<long>(seconds / kDt); ++i) Frame();
+  }
+  bool Shown(const std::string& path) {
+    engine::GameObject* go = world.FindIncludingInactive(path);
+    return go && go->activeInHierarchy();
+  }
+  NoviceGuideMgr& guide() { return world.Get<NoviceGuideMgr>(); }
+  UIMgr& ui() { return *UIMgr::Instance(world); }
+  /// Wait until step's pointer shows (the step is current).
+  bool WaitStep(GuideStepEnum step, double seconds = 6) {
+    return RunUntil([&] { return guide().CurGuideStep() == step; }, seconds);
+  }
+  /// The saved tutorial record.
+  std::string Record() { return world.settings().GetString(kNoviceGuideDataKey); }
+
+  // Play a gesture to its end; return its problem (empty when it did what was asked).
+  std::string Play(const std::shared_ptr<engine::UIInputResult>& r) {
+    if (!input().RunUntilIdle(kDt)) return "the gesture did not end";
+    return r->problem;
+  }
+  std::string Tap(const std::string& path) { return Play(input().TapPath(path)); }
+  /// Tap the tutorial overlay's darkened background.
+  std::string TapGuide() { return Tap(kGuideBg); }
+
+  /// The screen point a finger drags to so that the card's aim lands on map cell (x, y).
+  std::optional<engine::Vector2> FingerOver(int x, int y) {
+    MapControl* mc = MapControl::Instance(world);
+    MapClip* map = mc ? mc->m_MapClip.Get() : nullptr;
+    const engine::Camera* cam = engine::Camera::Main(world);
+    GroundUnit* cell = map ? map->GetGroundUnitByMapId({static_cast<float>(x), static_cast<float>(y)}) : nullptr;
+    if (!cell || !cam) return std::nullopt;
+    const engine::Vector3 s = cam->WorldToScreenPoint(cell->transform().position());
+    engine::Vector2 target{s.x, s.y};
+    engine::Vector2 finger = target;
+    for (int i = 0; i < 4; ++i) {
+      const engine::Vector2 aim = CardDragAim::AimPoint(world, finger);
+      finger = {finger.x + target.x - aim.x, finger.y + target.y - aim.y};
+    }
+    return finger;
+  }
+  /// Drag the carried card of slot onto map cell (x, y).
+  std::string DragSlot(int slot, int x, int y) {
+    const auto finger = FingerOver(x, y);
+    if (!finger) return "no cell";
+    return Play(input().Drag(std::string(kPlay) + "Slots/Slot" + std::to_string(slot), *finger, 10));
+  }
+
+  engine::UIEventSystem& input() { return world.Get<engine::UIEventSystem>(); }
+
+  /// The steps the tutorial entered (pointer shown), in order, repeats of one step once (kept
+  /// before the world, which may still broadcast while it is torn down).
+  std::vector<int> steps;
+  engine::World world;
+  std::optional<engine::ScriptedPlatform> platform;
+  bool serverUp = false;
+
+ private:
+  tools::LocalHttpServer server_;
+};
+
+}  // namespace game::guidetest

@@ -1,0 +1,382 @@
+// The two other battle modes as a returning player reaches them, from the main window's buttons:
+// the endless page of the Level tab starts an endless battle for 5 stamina with the tier's
+// debuffs in force, the bot plays it, the result dialog's continue raises the tier; the MiniGame
+// tab starts the first special level for a coupon, the belt bot plays it to its special result,
+// the stars are kept and the continue pays the diamonds. Shipped content, the real boot with a
+// local download server on 127.0.0.1, a save written before the start, seeded random numbers,
+// a standing wall clock and fixed 1/40 s frames.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/ContentTool.h"
+#include "battle/SceneControl.h"
+#include "battle/bot/BattleBot.h"
+#include "battle/bot/SpecialBeltBot.h"
+#include "battle/trap/TrapBox.h"
+#include "battle/trap/TrapSpawner.h"
+#include "battle_ui/ResultDlg.h"
+#include "battle_ui/SpecialResultDlg.h"
+#include "battle_ui/belt/TrapBeltControl.h"
+#include "core/config/ConfigAssetsMgr.h"
+#include "core/config/ContentLayout.h"
+#include "core/data/CardDataMgr.h"
+#include "core/data/CurrencyMgr.h"
+#include "core/data/LevelDataMgr.h"
+#include "core/data/PowMgr.h"
+#include "core/services/GameManager.h"
+#include "core/startup/GameComponents.h"
+#include "core/startup/GameScene.h"
+#include "core/startup/LoadAsyncScene.h"
+#include "core/startup/LoadingScene.h"
+#include "core/startup/SceneNames.h"
+#include "core/ui/UIMgr.h"
+#include "engine/EngineComponents.h"
+#include "engine/GameObject.h"
+#include "engine/Platform.h"
+#include "engine/SceneManager.h"
+#include "engine/SettingsStore.h"
+#include "engine/UIEventSystem.h"
+#include "engine/UIText.h"
+#include "engine/WallClock.h"
+#include "engine/WebClient.h"
+#include "engine/World.h"
+#include "screens/endless/EndlessPanel.h"
+#include "screens/endless/UIDeBuffDestribeItem.h"
+#include "tests/support/TempDir.h"
+#include "tools/server/LocalHttpServer.h"
+
+namespace game {
+namespace {
+
+constexpr double kDt = 1.0 / 40.0;
+constexpr double kBattleLimit = 900.0;  // game seconds
+constexpr const char* kLevelPage = "UI/MainWindow/Pages/LevelPanel/";
+constexpr const char* kEndless = "UI/MainWindow/Pages/LevelPanel/EndlessPanel/";
+constexpr const char* kMiniGame = "UI/MainWindow/Pages/MiniGamePanel/";
+
+// The save of a player who has passed the ten normal levels (the last one unlocks endless mode,
+// level 5 the MiniGame tab and the first special chapter) and reached endless tier 12 on level 7,
+// under "Short Supply" (at most 3 traps of a kind) and "Dull Spikes".
+constexpr const char* kLevelSave = "10/1-10,2-10,3-10,4-12,5-1000,6-12,7-14,8-14,9-14,10-16,";
+constexpr const char* kEndlessSave = "12,7/11,1";
+constexpr int kShortSupply = 11;
+constexpr int kTrapLimit = 3;
+
+// The shipped folder as the build writes it: the bundles made from content/ by the content
+// tool, with the build settings, the sound list and the templates beside them.
+std::string WriteBuiltinContent(const test_support::TempDir& dir, std::string& error) {
+  namespace fs = std::filesystem;
+  const std::string builtin = (dir / "builtin").string();
+  std::string out;
+  const std::vector<std::string> args{"build", "--tables", "content/tables", "--maps", "content/maps",
+                                      "--builtin-out", builtin, "--server-out", (dir / "server").string()};
+  if (ContentTool::Run(args, out, error) != 0) return "";
+  std::error_code ec;
+  fs::copy_file("content/build_settings.json", builtin + "/build_settings.json", fs::copy_options::overwrite_existing, ec);
+  fs::copy_file("content/tables/SoundClips.tsv", builtin + "/tables/SoundClips.tsv", fs::copy_options::overwrite_existing, ec);
+  fs::copy("content/templates", builtin + "/templates", fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+  if (ec) error = ec.message();
+  return ec ? "" : builtin;
+}
+
+// One start of the game on the returning player's save, as the program does it.
+class ModesGame {
+ public:
+  explicit ModesGame(const std::string& endlessSave = kEndlessSave, const std::string& cardSave = "", const std::string& carried = "") {
+    builtin = WriteBuiltinContent(content, contentError);
+    server_.SetContent(std::string("/") + ContentLayout::kVersionFile, "1000", "text/plain");
+    std::string error;
+    serverUp = server_.Start(0, &error);
+    engine::RegisterEngineComponents();
+    RegisterGameComponents();
+    world.random().Seed(11);
+    world.SetClock(std::make_unique<engine::ManualClock>());
+    world.paths().persistentData = dir.str();
+    world.paths().resources = builtin;
+    world.paths().streamingAssets = builtin;
+    world.SetSettings(engine::MakeSqliteSettingsStore(dir.str() + "/settings.db"));
+    world.settings().SetInt(LoadAsyncScene::Key_Wickmere_PrivacyPolicy, 1);
+    world.settings().SetString(LevelDataMgr::Key_Wickmere_LevelData, kLevelSave);
+    world.settings().SetString(LevelDataMgr::Key_Wickmere_EndlessLevelData, endlessSave);
+    if (!cardSave.empty()) world.settings().SetString(CardDataMgr::Key_CardStatus, cardSave);
+    if (!carried.empty()) world.settings().SetString(CardDataMgr::Key_Wickmere_SelectCard, carried);
+    platform.emplace(engine::Platform::InstallScripted(world));
+    ConfigAssetsMgr::Instance(world).serverUrl = server_.Url("");
+    world.scenes().Register(SceneNames::kLoading, &BuildLoadingScene);
+    world.scenes().Register(SceneNames::kGame, &BuildGameScene);
+    world.scenes().LoadScene(SceneNames::kLoading);
+  }
+
+  // Start the game and wait for the main window; false when it did not come.
+  bool Boot() {
+    if (!serverUp || builtin.empty()) return false;
+    if (!RunUntil([&] { return Shown("UI/MainWindow"); }, 20)) return false;
+    Run(1.0);  // the window's show routine and the pages' refresh
+    return true;
+  }
+
+  void Frame() {
+    world.Step(kDt);
+    world.Get<engine::WebClient>().WaitForActivity(2);
+  }
+  // Run frames until done() holds or seconds of game time have passed.
+  bool RunUntil(const std::function<bool()>& done, double seconds) {
+    for (long i = 0; i < static_cast<long>(seconds / kDt) && !done(); ++i) Frame();
+    return done();
+  }
+  void Run(double seconds) {
+    for (long i = 0; i < static_cast<long>(seconds / kDt); ++i) Frame();
+  }
+  bool Shown(const std::string& path) {
+    engine::GameObject* go = world.FindIncludingInactive(path);
+    return go && go->activeInHierarchy();
+  }
+  std::string Text(const std::string& path) {
+    engine::GameObject* go = world.Find(path);
+    engine::UIText* t = go ? go->GetComponentInChildren<engine::UIText>() : nullptr;
+    return t ? t->text : "<" + path + " not shown>";
+  }
+  // Tap the object at path as a finger would; return the problem (empty when it was tapped).
+  std::string Tap(const std::string& path) {
+    auto r = world.Get<engine::UIEventSystem>().TapPath(path);
+    if (!world.Get<engine::UIEventSystem>().RunUntilIdle(kDt)) return "the tap did not end";
+    return r->problem;
+  }
+  // True once the battle window is gone and the main window is back.
+  bool BackOnMain() { return Shown("UI/MainWindow") && !Shown("UI/PlayWindow"); }
+
+  UIMgr& ui() { return *UIMgr::Instance(world); }
+  SceneControl& scene() { return *SceneControl::Instance(world); }
+  LevelDataMgr& levels() { return world.Get<LevelDataMgr>(); }
+  int Currency(CurrencyType t) { return world.Get<CurrencyMgr>().GetCurrencyByType(t); }
+
+  test_support::TempDir content, dir;
+  std::string builtin, contentError;
+  engine::World world;
+  std::optional<engine::ScriptedPlatform> platform;
+  bool serverUp = false;
+
+ private:
+  tools::LocalHttpServer server_;
+};
+
+// Counts the traps standing on the map by kind; keeps the most of each kind seen at once.
+class TrapCensus {
+ public:
+  void Look(engine::World& world) {
+    TrapSpawner* traps = TrapSpawner::Instance(world);
+    if (!traps) return;
+    std::map<int, int> now;
+    for (const auto& r : traps->trapItemList)
+      if (const TrapBox* t = r.Get(); t && t->isBuy) ++now[static_cast<int>(t->trapEnum())];
+    for (const auto& [id, n] : now) most[id] = std::max(most[id], n);
+  }
+  std::map<int, int> most;
+};
+
+TEST(Modes, AnEndlessBattleFromTheEndlessPageRunsUnderItsDebuffsAndRaisesTheTier) {
+  ModesGame g;
+  ASSERT_TRUE(g.serverUp);
+  ASSERT_FALSE(g.builtin.empty()) << g.contentError;
+  ASSERT_TRUE(g.Boot());
+
+  // The last normal level is passed: the Level tab offers endless mode.
+  ASSERT_TRUE(g.Shown(std::string(kLevelPage) + "NormalPanel/EndlessBtn"));
+  ASSERT_EQ(g.Tap(std::string(kLevelPage) + "NormalPanel/EndlessBtn"), "");
+  ASSERT_TRUE(g.Shown(kLevelPage + std::string("EndlessPanel")));
+  EXPECT_FALSE(g.Shown(kLevelPage + std::string("NormalPanel")));
+  EXPECT_EQ(g.Text(std::string(kEndless) + "Rank"), "Tier 12");
+  auto* panel = g.world.Find(kLevelPage + std::string("EndlessPanel"))->GetComponent<EndlessPanel>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->isRandom) << "a saved tier is shown as it is, without a roll";
+  EXPECT_EQ(panel->curLevel, 7);
+  std::vector<int> row;
+  for (const auto& go : panel->destribeItemList)
+    if (go) row.push_back(go->GetComponent<UIDeBuffDestribeItem>()->buffId);
+  EXPECT_EQ(row, (std::vector<int>{kShortSupply, 1}));
+
+  // Start: 5 stamina, whatever the level; the battle window opens on the endless level.
+  const int pow = g.world.Get<PowMgr>().curPow();
+  ASSERT_GE(pow, 5);
+  ASSERT_EQ(g.Tap(std::string(kEndless) + "StartBtn"), "");
+  EXPECT_EQ(g.world.Get<PowMgr>().curPow(), pow - 5);
+  ASSERT_TRUE(g.RunUntil([&] { return g.Shown("UI/PlayWindow"); }, 5));
+  EXPECT_TRUE(g.scene().IsEndlessLevel);
+  EXPECT_FALSE(g.scene().IsSpecialLevel);
+  EXPECT_EQ(g.scene().CurLevel, 7);
+
+  // The debuffs are in force: the battle window lists them, and the trap catalogue allows at
+  // most 3 of each ordinary trap.
+  EXPECT_TRUE(g.Shown("UI/PlayWindow/NormalPanel/DebuffList"));
+  EXPECT_NE(g.world.FindIncludingInactive("UI/PlayWindow/NormalPanel/DebuffList/Items/Debuff11"), nullptr);
+  TrapSpawner* traps = TrapSpawner::Instance(g.world);
+  ASSERT_NE(traps, nullptr);
+  int limited = 0;
+  for (int id : traps->CatalogueIds())
+    if (const TrapInfo* info = traps->GetTempTrapInfo(id); info && info->trapQuality != TrapQuality::SpecialCard) {
+      EXPECT_EQ(info->limitNum, kTrapLimit) << id;
+      ++limited;
+    }
+  EXPECT_GT(limited, 0);
+
+  // The bot plays it through; it would buy its dearest trap again and again, the limit stops it.
+  bool over = false, won = false;
+  g.world.Get<GameManager>().OnGameOver.Add([&](bool w) {
+    over = true;
+    won = w;
+  });
+  auto* bot = g.world.CreateObject("Bot")->AddComponent<BattleBot>();
+  TrapCensus census;
+  bool sawFull = false;
+  ASSERT_TRUE(g.RunUntil([&] {
+    census.Look(g.world);
+    for (const auto& [id, n] : census.most) sawFull = sawFull || (n == kTrapLimit && traps->IsFullLimit(id));
+    return over;
+  }, kBattleLimit));
+  EXPECT_GT(bot->placedCount, 0);
+  for (auto& [id, n] : census.most) std::printf("DBG trap %d x%d full %d\n", id, n, (int)traps->IsFullLimit(id));
+  std::printf("DBG placed %d hp %d gold %d time %.1f\n", bot->placedCount, g.scene().CurLevelHp, g.scene().CurLevelGold, g.world.time().time);
+  for (const auto& [id, n] : census.most) EXPECT_LE(n, kTrapLimit) << "trap " << id;
+  EXPECT_TRUE(sawFull) << "no trap kind reached the debuff's limit";
+  ASSERT_TRUE(won) << "the bot lost the endless level";
+
+  // The result dialog; its rewards come from the last normal level's row.
+  ASSERT_TRUE(g.RunUntil([&] { return g.ui().IsShowByDlg(UIDlgId::ResultDlg); }, 5));
+  auto* result = static_cast<ResultDlg*>(g.ui().FindDlg(UIDlgId::ResultDlg));
+  EXPECT_TRUE(result->isSuccess);
+  EXPECT_EQ(result->curLevelInfo.index, 10);
+  g.Run(3.0);
+
+  // Continue: the tier rises, a new level is rolled, the chapter progress stays as it was.
+  ASSERT_EQ(g.Tap("UI/ResultDlg/ContinueBtn"), "");
+  ASSERT_TRUE(g.RunUntil([&] { return g.BackOnMain(); }, 5));
+  EXPECT_EQ(g.levels().GetEndlessRank(), 13);
+  EXPECT_EQ(g.world.settings().GetString(LevelDataMgr::Key_Wickmere_EndlessLevelData, "").rfind("13,", 0), 0u);
+  EXPECT_EQ(g.world.settings().GetString(LevelDataMgr::Key_Wickmere_LevelData, ""), kLevelSave);
+  EXPECT_TRUE(traps->trapItemList.empty()) << "the battle scene was cleared";
+
+  // The endless page greets the new tier with a fresh roll.
+  g.Run(1.0);
+  if (!g.Shown(kLevelPage + std::string("EndlessPanel"))) {
+    ASSERT_EQ(g.Tap(std::string(kLevelPage) + "NormalPanel/EndlessBtn"), "");
+  }
+  EXPECT_EQ(g.Text(std::string(kEndless) + "Rank"), "Tier 13");
+  EXPECT_TRUE(panel->isRandom);
+  ASSERT_TRUE(g.RunUntil([&] { return !panel->isRandom; }, 5));
+  EXPECT_FALSE(g.levels().IsLevelUpRank());
+  EXPECT_EQ(panel->curLevel, g.levels().GetEndlessLevel());
+}
+
+TEST(Modes, ASpecialLevelFromTheMiniGameTabIsPlayedOnTheBeltAndKeepsItsStars) {
+  ModesGame g;
+  ASSERT_TRUE(g.serverUp);
+  ASSERT_FALSE(g.builtin.empty()) << g.contentError;
+  ASSERT_TRUE(g.Boot());
+
+  // The MiniGame tab: the coupon counter replaces the stamina counter; chapter 1 costs one.
+  ASSERT_EQ(g.Tap("UI/MainWindow/MenuDownBar/MiniGameBtn"), "");
+  g.Run(1.0);  // the pages slide
+  EXPECT_TRUE(g.Shown("UI/MainWindow/TopBar/CouponShow"));
+  EXPECT_FALSE(g.Shown("UI/MainWindow/TopBar/PowerShow"));
+  const std::string card = std::string(kMiniGame) + "Cards/Chapter1/";
+  ASSERT_TRUE(g.Shown(card + "StartBtn"));
+  EXPECT_EQ(g.Text(card + "Cost"), "-1");
+  EXPECT_FALSE(g.levels().IsPlayLevelPro(1, 1));
+
+  const int coupons = g.Currency(CurrencyType::Coupon);
+  const int pow = g.world.Get<PowMgr>().curPow();
+  ASSERT_GE(coupons, 1);
+  ASSERT_EQ(g.Tap(card + "StartBtn"), "");
+  EXPECT_EQ(g.Currency(CurrencyType::Coupon), coupons - 1);
+  EXPECT_EQ(g.world.Get<PowMgr>().curPow(), pow) << "special levels cost no stamina";
+  ASSERT_TRUE(g.RunUntil([&] { return g.Shown("UI/PlayWindow"); }, 5));
+  EXPECT_TRUE(g.scene().IsSpecialLevel);
+  EXPECT_FALSE(g.scene().IsEndlessLevel);
+  EXPECT_EQ(g.scene().CurLevelPro, 1);
+  EXPECT_TRUE(g.Shown("UI/PlayWindow/MiniPanel"));
+  EXPECT_FALSE(g.Shown("UI/PlayWindow/NormalPanel"));
+
+  // A first visit shows the chapter's rules; closing them offers the start bonus; a plain
+  // start begins the battle.
+  ASSERT_TRUE(g.RunUntil([&] { return g.ui().IsShowByTip(UITipId::MiniMapTip); }, 2));
+  ASSERT_EQ(g.Tap("UI/MiniMapTip/CloseBtn"), "");
+  ASSERT_TRUE(g.RunUntil([&] { return g.ui().IsShowByDlg(UIDlgId::IcnBoomAwardDlg); }, 2));
+  EXPECT_FALSE(g.world.Get<GameManager>().IsPlaying()) << "the battle waits for the start";
+  ASSERT_EQ(g.Tap("UI/IcnBoomAwardDlg/CloseBtn"), "");
+  ASSERT_TRUE(g.world.Get<GameManager>().IsPlaying());
+  TrapBeltControl* belt = TrapBeltControl::Instance(g.world);
+  ASSERT_NE(belt, nullptr);
+  EXPECT_TRUE(belt->isBeltStay);
+
+  // The belt bot drags the bombs onto the cannons until the battle ends.
+  bool over = false, won = false;
+  g.world.Get<GameManager>().OnGameOver.Add([&](bool w) {
+    over = true;
+    won = w;
+  });
+  auto* bot = g.world.CreateObject("Bot")->AddComponent<SpecialBeltBot>();
+  ASSERT_TRUE(g.RunUntil([&] {
+    // The bot declines a revive offer.
+    if (g.ui().IsShowByDlg(UIDlgId::ReviveDlg)) g.Tap("UI/ReviveDlg/GiveUpBtn");
+    return over;
+  }, kBattleLimit));
+  EXPECT_GT(bot->droppedCount, 0);
+  ASSERT_TRUE(won) << "the bot lost the special level";
+
+  // The special result: stars by the home mines left, kept as the level's best.
+  ASSERT_TRUE(g.RunUntil([&] { return g.ui().IsShowByDlg(UIDlgId::SpecialResultDlg); }, 5));
+  auto* result = static_cast<SpecialResultDlg*>(g.ui().FindDlg(UIDlgId::SpecialResultDlg));
+  EXPECT_TRUE(result->isSuccess);
+  EXPECT_TRUE(result->isDiamond) << "chapter 1 pays diamonds";
+  const SceneControl& sc = g.scene();
+  const int mines = sc.TotalMineNumber();
+  const int stars = sc.CurMineNumber >= mines ? 3 : mines * 0.5 <= sc.CurMineNumber ? 2 : 1;
+  EXPECT_EQ(g.levels().GetLevelProStar(1), stars);
+  EXPECT_TRUE(g.levels().IsPassLevelPro(1));
+  EXPECT_TRUE(g.levels().IsPlayLevelPro(1, 1));
+  g.Run(2.0);
+
+  // Continue pays the diamonds and returns to the main window with the battle cleared.
+  const int diamonds = g.Currency(CurrencyType::Diamond);
+  const int award = result->awardNumber;
+  ASSERT_EQ(g.Tap("UI/SpecialResultDlg/ContinueBtn"), "");
+  ASSERT_TRUE(g.RunUntil([&] { return g.BackOnMain(); }, 5));
+  EXPECT_EQ(g.Currency(CurrencyType::Diamond), diamonds + award);
+  EXPECT_FALSE(g.ui().IsShowByDlg(UIDlgId::SpecialResultDlg));
+  EXPECT_TRUE(belt->trapList.empty() || !belt->isBeltStay);
+  EXPECT_GE(g.levels().GetTotalChapterIdStarNum(1), stars);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game { namespace {
+TEST(ModesDebug, Scan) {
+  for (const char* sel : {"10101,10102,10203,10303,10006", "10101,10102,10203,10301,10201"}) for (int cl : {1, 3}) for (int level = 6; level <= 9; ++level) {
+    std::string cards;
+    for (int id : {10001,10002,10003,10004,10005,10006,10007,10101,10102,10103,10104,10201,10202,10203,10204,10301,10302,10303})
+      cards += std::to_string(id) + "," + std::to_string(cl) + ",0;";
+    ModesGame g("12," + std::to_string(level) + "/11,1", cards, sel);
+    ASSERT_TRUE(g.Boot());
+    g.Tap(std::string(kLevelPage) + "NormalPanel/EndlessBtn");
+    g.Tap(std::string(kEndless) + "StartBtn");
+    g.RunUntil([&] { return g.Shown("UI/PlayWindow"); }, 5);
+    bool over = false, won = false;
+    g.world.Get<GameManager>().OnGameOver.Add([&](bool w) { over = true; won = w; });
+    auto* bot = g.world.CreateObject("Bot")->AddComponent<BattleBot>();
+    TrapCensus census;
+    g.RunUntil([&] { census.Look(g.world); return over; }, kBattleLimit);
+    std::string s;
+    for (auto& [id, n] : census.most) s += std::to_string(id) + "x" + std::to_string(n) + " ";
+    std::printf("%s cards %d level %d over %d won %d placed %d hp %d t %.0f %s\n", sel, cl, level, over, won, bot->placedCount, g.scene().CurLevelHp, g.world.time().time, s.c_str());
+  }
+}
+}}
