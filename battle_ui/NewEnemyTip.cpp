@@ -10,8 +10,7 @@
 #include "core/ui/UILayout.h"
 #include "core/ui/UIMgr.h"
 #include "engine/Animation.h"
-#include "engine/Sequence.h"
-#include "engine/Tweens.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 
 namespace game {
@@ -43,7 +42,7 @@ void NewEnemyTip::OnEnable() {
 
 void NewEnemyTip::OnDisable() {
   onParamChange.RemoveAll(this);
-  KillTweens();
+  pop_.Kill();
   transform().SetLocalScale({1.0f, 1.0f, 1.0f});
 }
 
@@ -83,39 +82,16 @@ void NewEnemyTip::Update() {
   }
 }
 
-void NewEnemyTip::KillTweens() {
-  if (popIn_) popIn_->Kill();
-  if (popOut_) popOut_->Kill();
-  popIn_.reset();
-  popOut_.reset();
-}
-
 void NewEnemyTip::Show() {
-  KillTweens();
+  pop_.Kill();
   NewUITip::Show();
   world().Get<GameManager>().SetIsPause(true);
-  engine::Transform& t = transform();
-  t.SetLocalScale({0.2f, 0.2f, 0.2f});
-  auto s = engine::Tweens::Sequence();
-  s->Append(engine::Tweens::DoScale(t, 1.2f, 0.2f))
-      ->Append(engine::Tweens::DoScale(t, 0.9f, 0.1f))
-      ->Append(engine::Tweens::DoScale(t, 1.0f, 0.05f));
-  s->SetTarget(this);
-  s->SetUpdate(true);
-  popIn_ = s;
+  pop_.PopIn(transform(), this);
 }
 
 void NewEnemyTip::Hide() {
-  if (!IsShown() || (popOut_ && popOut_->IsActive())) return;
-  KillTweens();
-  engine::Transform& t = transform();
-  t.SetLocalScale({1.0f, 1.0f, 1.0f});
-  auto s = engine::Tweens::Sequence();
-  s->Append(engine::Tweens::DoScale(t, 1.2f, 0.1f))->Append(engine::Tweens::DoScale(t, 0.0f, 0.1f));
-  s->SetTarget(this);
-  s->SetUpdate(true);
-  s->OnComplete([this] { NewUITip::Hide(); }, this);
-  popOut_ = s;
+  if (!IsShown() || pop_.PoppingOut()) return;
+  pop_.PopOut(transform(), this, [this] { NewUITip::Hide(); });
 }
 
 void NewEnemyTip::HideClick() {

@@ -2,8 +2,8 @@
 // The new enemy tip (tip 3): introduces an enemy kind with its card of stats and closes itself
 // after hideTime seconds of real time (the game's time scale is 0 while it shows), resuming the
 // battle. During tutorial step 105 it is drawn above the tutorial overlay.
+#include "battle_ui/TipPopTweens.h"
 #include "core/ui/NewUITip.h"
-#include "engine/Tween.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 
@@ -53,8 +53,7 @@ class NewEnemyTip : public engine::Behaviour<NewEnemyTip, NewUITip> {
 
  private:
   void OnParam(const ParamsPtr& p);
-  void KillTweens();
-  engine::TweenHandle popIn_, popOut_;
+  TipPopTweens pop_;
 };
 
 }  // namespace game

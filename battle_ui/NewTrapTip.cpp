@@ -4,8 +4,7 @@
 #include "core/config/TrapConfig.h"
 #include "core/services/GameManager.h"
 #include "core/ui/UILayout.h"
-#include "engine/Sequence.h"
-#include "engine/Tweens.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 
 namespace game {
@@ -19,30 +18,15 @@ void NewTrapTip::Layout(engine::GameObject& root, NewTrapTip& tip) {
 }
 
 void NewTrapTip::OnEnable() {
-  KillTweens();
+  pop_.Kill();
   onParamChange.Add(this, [this](ParamsPtr p) { OnParam(p); });
-  engine::Transform& t = transform();
-  t.SetLocalScale({0.2f, 0.2f, 0.2f});
-  auto s = engine::Tweens::Sequence();
-  s->Append(engine::Tweens::DoScale(t, 1.2f, 0.2f))
-      ->Append(engine::Tweens::DoScale(t, 0.9f, 0.1f))
-      ->Append(engine::Tweens::DoScale(t, 1.0f, 0.05f));
-  s->SetTarget(this);
-  s->SetUpdate(true);
-  popIn_ = s;
+  pop_.PopIn(transform(), this);
 }
 
 void NewTrapTip::OnDisable() {
   onParamChange.RemoveAll(this);
-  KillTweens();
+  pop_.Kill();
   transform().SetLocalScale({1.0f, 1.0f, 1.0f});
-}
-
-void NewTrapTip::KillTweens() {
-  if (popIn_) popIn_->Kill();
-  if (popOut_) popOut_->Kill();
-  popIn_.reset();
-  popOut_.reset();
 }
 
 void NewTrapTip::OnParam(const ParamsPtr& p) {
@@ -60,16 +44,8 @@ void NewTrapTip::OnParam(const ParamsPtr& p) {
 }
 
 void NewTrapTip::Hide() {
-  if (!IsShown() || (popOut_ && popOut_->IsActive())) return;
-  KillTweens();
-  engine::Transform& t = transform();
-  t.SetLocalScale({1.0f, 1.0f, 1.0f});
-  auto s = engine::Tweens::Sequence();
-  s->Append(engine::Tweens::DoScale(t, 1.2f, 0.1f))->Append(engine::Tweens::DoScale(t, 0.0f, 0.1f));
-  s->SetTarget(this);
-  s->SetUpdate(true);
-  s->OnComplete([this] { NewUITip::Hide(); }, this);
-  popOut_ = s;
+  if (!IsShown() || pop_.PoppingOut()) return;
+  pop_.PopOut(transform(), this, [this] { NewUITip::Hide(); });
 }
 
 void NewTrapTip::HideClick() {

@@ -1,7 +1,7 @@
 #pragma once
 // The new trap tip (tip 2): introduces a trap with its icon, name and description.
+#include "battle_ui/TipPopTweens.h"
 #include "core/ui/NewUITip.h"
-#include "engine/Tween.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 
@@ -33,8 +33,7 @@ class NewTrapTip : public engine::Behaviour<NewTrapTip, NewUITip> {
 
  private:
   void OnParam(const ParamsPtr& p);
-  void KillTweens();
-  engine::TweenHandle popIn_, popOut_;
+  TipPopTweens pop_;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "battle/SceneControl.h"
 #include "battle/enemy/EnemySpawner.h"
 #include "battle/map/MapControl.h"
+#include "battle_ui/ResultDlgCommon.h"
 #include "battle_ui/result/UIResultAwardGroup.h"
 #include "battle_ui/widgets/UIGoldAwardDial.h"
 #include "core/data/AdvertiseGiftMgr.h"
@@ -18,11 +19,8 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "engine/UIButton.h"
-#include "engine/UIText.h"
 #include "engine/World.h"
 #include "platform/ADjustAgent.h"
-#include "platform/QuorvelAgent.h"
 #include "platform/SDKControl.h"
 #include "platform/StatisticsControl.h"
 
@@ -31,37 +29,20 @@ namespace game {
 namespace {
 /// Scene code of result gold in the currency records.
 constexpr int kResultGoldScene = 207;
-
-int TruncMul(float mul, int amount) {
-  const double v = static_cast<double>(mul) * amount;
-  if (!(v < 2.0e9)) return 2000000000;
-  if (!(v > -2.0e9)) return -2000000000;
-  return static_cast<int>(v);
-}
 }  // namespace
 
 void ResultDlg::Layout(engine::GameObject& root, ResultDlg& dlg) {
-  UILayout::Label(root, "Title", {0, 500}, {900, 140}, "");
-  dlg.successGo = UILayout::Label(root, "Success", {0, 350}, {900, 120}, "Victory")->gameObject();
-  dlg.defeatedGo = UILayout::Label(root, "Defeated", {0, 350}, {900, 120}, "Defeat")->gameObject();
-  dlg.m_lihuaEffectGo = UILayout::Element(root, "Fireworks", {0, 400}, {10, 10});
+  ResultDlgCommon::LayoutHeadlines(root, dlg.successGo, dlg.defeatedGo, dlg.m_lihuaEffectGo);
   engine::GameObject* awards = UILayout::Element(root, "Awards", {0, 100}, {1000, 300});
   dlg.awardGroup = UIResultAwardGroup::Build(*awards);
-  engine::UIButton* dbl = UILayout::Button(root, "DoubleBtn", {0, -200}, {500, 140}, "Multiply gold");
-  dbl->onClick.Add(&dlg, [&dlg] { dlg.Btn_OnDoubleGoldClick(); });
-  dlg.doubleButtonGo = dbl->gameObject();
-  UIGoldAwardDial::Build(*UILayout::Element(*dbl->gameObject(), "Dial", {0, 200}, {400, 200}));
-  UILayout::Button(root, "ContinueBtn", {0, -450}, {500, 140}, "Continue")
-      ->onClick.Add(&dlg, [&dlg] { dlg.Btn_OnContinueClick(); });
+  dlg.doubleButtonGo = ResultDlgCommon::LayoutButtons(
+      root, "Multiply gold", &dlg, [&dlg] { dlg.Btn_OnDoubleGoldClick(); }, [&dlg] { dlg.Btn_OnContinueClick(); });
   dlg.successGo->SetActive(false);
   dlg.defeatedGo->SetActive(false);
   dlg.m_lihuaEffectGo->SetActive(false);
 }
 
-UIGoldAwardDial* ResultDlg::dial() const {
-  engine::GameObject* b = doubleButtonGo.Get();
-  return b ? b->GetComponentInChildren<UIGoldAwardDial>(true) : nullptr;
-}
+UIGoldAwardDial* ResultDlg::dial() const { return ResultDlgCommon::DialOf(doubleButtonGo.Get()); }
 
 void ResultDlg::OnEnable() {
   engine::World& w = world();
@@ -92,13 +73,7 @@ void ResultDlg::SetParams(const ParamsPtr& p) {
 
   isSuccess = p->kind() == Params::ParamKind::String && p->GetString() == "success";
   resultText = isSuccess ? "success" : "defeated";
-  if (engine::Transform* t = transform().Find("Title"))
-    if (auto* label = t->gameObject()->GetComponent<engine::UIText>()) label->text = resultText;
-  if (SoundSys* s = SoundSys::Instance(w))
-    s->PlaySoundByType(isSuccess ? SoundType::Result_Success : SoundType::Result_Defested);
-  if (engine::GameObject* g = successGo.Get()) g->SetActive(isSuccess);
-  if (engine::GameObject* g = m_lihuaEffectGo.Get()) g->SetActive(isSuccess);
-  if (engine::GameObject* g = defeatedGo.Get()) g->SetActive(!isSuccess);
+  ResultDlgCommon::ShowOutcome(*this, isSuccess, resultText, successGo, defeatedGo, m_lihuaEffectGo);
 
   int waves = 0;
   if (MapControl* mc = MapControl::Instance(w))
@@ -115,28 +90,17 @@ void ResultDlg::Btn_OnDoubleGoldClick() {
   if (isStopClick) return;
   isStopClick = true;
   if (UIGoldAwardDial* d = dial()) vedioMul = d->StopRotate();
-  Invoke(
-      [this] {
-        engine::World& w = world();
-        SceneControl* sc = SceneControl::Instance(w);
-        const bool ready = QuorvelAgent::Instance(w).HasReward(AdLocationName(AdLocation::Result_DoubleGold));
-        SDKControl::Instance(w).ShowAd(sc ? sc->NormalLevelConvert() : 0, AdLocation::Result_DoubleGold,
-                                       [ref = engine::Ref<ResultDlg>(this)](bool ok) {
-                                         // The dialog may be gone when the video ends.
-                                         if (ResultDlg* d = ref.Get()) d->CallBack(ok);
-                                       },
-                                       AdType::VIDEO);
-        // With no video ready no answer ever comes: free the buttons, or continue (the only way
-        // out) would stay blocked for good.
-        if (!ready) isStopClick = false;
-      },
-      1.0);
+  ResultDlgCommon::RequestVideo(*this, AdLocation::Result_DoubleGold, isStopClick,
+                                [ref = engine::Ref<ResultDlg>(this)](bool ok) {
+                                  // The dialog may be gone when the video ends.
+                                  if (ResultDlg* d = ref.Get()) d->CallBack(ok);
+                                });
 }
 
 void ResultDlg::CallBack(bool success) {
   if (success) {
     engine::World& w = world();
-    const int target = TruncMul(vedioMul, awardNumber);
+    const int target = ResultDlgCommon::TruncMul(vedioMul, awardNumber);
     awardNumber = target;
     int extra = target;
     if (UIResultAwardGroup* g = awardGroup.Get()) {

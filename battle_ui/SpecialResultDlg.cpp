@@ -6,6 +6,7 @@
 #include "battle/enemy/EnemySpawner.h"
 #include "battle/map/MapControl.h"
 #include "battle_ui/PlayWindow.h"
+#include "battle_ui/ResultDlgCommon.h"
 #include "battle_ui/result/UIResultAwardItem.h"
 #include "battle_ui/widgets/UIGoldAwardDial.h"
 #include "core/config/TaskInfo.h"
@@ -18,11 +19,8 @@
 #include "core/ui/UIMgr.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/UIButton.h"
-#include "engine/UIText.h"
 #include "engine/World.h"
 #include "platform/SDKControl.h"
-#include "platform/QuorvelAgent.h"
 #include "platform/StatisticsControl.h"
 #include "screens/widgets/UINewStarGroup.h"
 #include "screens/widgets/UIStarItem.h"
@@ -32,20 +30,10 @@ namespace game {
 namespace {
 /// Scene code of special-level rewards in the currency records.
 constexpr int kSpecialRewardScene = 210;
-
-int TruncMul(float mul, int amount) {
-  const double v = static_cast<double>(mul) * amount;
-  if (!(v < 2.0e9)) return 2000000000;
-  if (!(v > -2.0e9)) return -2000000000;
-  return static_cast<int>(v);
-}
 }  // namespace
 
 void SpecialResultDlg::Layout(engine::GameObject& root, SpecialResultDlg& dlg) {
-  UILayout::Label(root, "Title", {0, 500}, {900, 140}, "");
-  dlg.successGo = UILayout::Label(root, "Success", {0, 350}, {900, 120}, "Victory")->gameObject();
-  dlg.defeatedGo = UILayout::Label(root, "Defeated", {0, 350}, {900, 120}, "Defeat")->gameObject();
-  dlg.m_lihuaEffectGo = UILayout::Element(root, "Fireworks", {0, 400}, {10, 10});
+  ResultDlgCommon::LayoutHeadlines(root, dlg.successGo, dlg.defeatedGo, dlg.m_lihuaEffectGo);
   engine::GameObject* stars = UILayout::Element(root, "Stars", {0, 220}, {600, 120});
   if (stars->GetComponent<UINewStarGroup>() == nullptr) dlg.starGroup = stars->AddComponent<UINewStarGroup>();
   // The row's three stars: a dark star with its lit look on top.
@@ -62,20 +50,13 @@ void SpecialResultDlg::Layout(engine::GameObject& root, SpecialResultDlg& dlg) {
   dlg.awardList.emplace_back(UIResultAwardItem::Build(*award));
   dlg.goldGo = UILayout::Image(root, "GoldMark", {150, 50}, {60, 60}, "icon_coin")->gameObject();
   dlg.diamondGo = UILayout::Image(root, "DiamondMark", {150, 50}, {60, 60}, "icon_diamond")->gameObject();
-  engine::UIButton* dbl = UILayout::Button(root, "DoubleBtn", {0, -200}, {500, 140}, "Multiply");
-  dbl->onClick.Add(&dlg, [&dlg] { dlg.Btn_OnDoubleGoldClick(); });
-  dlg.doubleButtonGo = dbl->gameObject();
-  UIGoldAwardDial::Build(*UILayout::Element(*dbl->gameObject(), "Dial", {0, 200}, {400, 200}));
-  UILayout::Button(root, "ContinueBtn", {0, -450}, {500, 140}, "Continue")
-      ->onClick.Add(&dlg, [&dlg] { dlg.Btn_OnContinueClick(); });
+  dlg.doubleButtonGo = ResultDlgCommon::LayoutButtons(
+      root, "Multiply", &dlg, [&dlg] { dlg.Btn_OnDoubleGoldClick(); }, [&dlg] { dlg.Btn_OnContinueClick(); });
   for (auto* g : {dlg.successGo.Get(), dlg.defeatedGo.Get(), dlg.m_lihuaEffectGo.Get(), stars})
     g->SetActive(false);
 }
 
-UIGoldAwardDial* SpecialResultDlg::dial() const {
-  engine::GameObject* b = doubleButtonGo.Get();
-  return b ? b->GetComponentInChildren<UIGoldAwardDial>(true) : nullptr;
-}
+UIGoldAwardDial* SpecialResultDlg::dial() const { return ResultDlgCommon::DialOf(doubleButtonGo.Get()); }
 
 UIResultAwardItem* SpecialResultDlg::firstItem() const {
   return awardList.empty() ? nullptr : awardList.front().Get();
@@ -111,10 +92,7 @@ void SpecialResultDlg::SetParams(const ParamsPtr& p) {
   isDiamond = curLevelInfo.chapterId < 3;
   isSuccess = p->kind() == Params::ParamKind::String && p->GetString() == "success";
   resultText = isSuccess ? "success" : "defeated";
-  if (engine::Transform* t = transform().Find("Title"))
-    if (auto* label = t->gameObject()->GetComponent<engine::UIText>()) label->text = resultText;
-  if (SoundSys* s = SoundSys::Instance(w))
-    s->PlaySoundByType(isSuccess ? SoundType::Result_Success : SoundType::Result_Defested);
+  ResultDlgCommon::ShowOutcome(*this, isSuccess, resultText, successGo, defeatedGo, m_lihuaEffectGo);
 
   starNum = isSuccess && sc ? StarsOf(sc->CurMineNumber, sc->TotalMineNumber()) : 0;
   if (UINewStarGroup* stars = starGroup.Get()) {
@@ -122,9 +100,6 @@ void SpecialResultDlg::SetParams(const ParamsPtr& p) {
     if (isSuccess) stars->SetStarData(starNum, 3);
   }
   levels.PassLevelPro(curLevelInfo.index, starNum);
-  if (engine::GameObject* g = successGo.Get()) g->SetActive(isSuccess);
-  if (engine::GameObject* g = m_lihuaEffectGo.Get()) g->SetActive(isSuccess);
-  if (engine::GameObject* g = defeatedGo.Get()) g->SetActive(!isSuccess);
 
   awardNumber = curLevelInfo.waveGoldAward * (starNum + 1);
   if (!isDiamond && sc) awardNumber += sc->LevelAwardGoldNum;
@@ -154,28 +129,16 @@ void SpecialResultDlg::Btn_OnDoubleGoldClick() {
   if (isStopClick) return;
   isStopClick = true;
   if (UIGoldAwardDial* d = dial()) vedioMul = d->StopRotate();
-  Invoke(
-      [this] {
-        engine::World& w = world();
-        SceneControl* sc = SceneControl::Instance(w);
-        const bool ready =
-            QuorvelAgent::Instance(w).HasReward(AdLocationName(AdLocation::Special_Result_DoubleGold));
-        SDKControl::Instance(w).ShowAd(sc ? sc->NormalLevelConvert() : 0,
-                                       AdLocation::Special_Result_DoubleGold,
-                                       [ref = engine::Ref<SpecialResultDlg>(this)](bool ok) {
-                                         if (SpecialResultDlg* d = ref.Get()) d->CallBack(ok);
-                                       },
-                                       AdType::VIDEO);
-        // With no video ready no answer ever comes: free the buttons so continue still works.
-        if (!ready) isStopClick = false;
-      },
-      1.0);
+  ResultDlgCommon::RequestVideo(*this, AdLocation::Special_Result_DoubleGold, isStopClick,
+                                [ref = engine::Ref<SpecialResultDlg>(this)](bool ok) {
+                                  if (SpecialResultDlg* d = ref.Get()) d->CallBack(ok);
+                                });
 }
 
 void SpecialResultDlg::CallBack(bool success) {
   if (success) {
     engine::World& w = world();
-    awardNumber = TruncMul(vedioMul, awardNumber);
+    awardNumber = ResultDlgCommon::TruncMul(vedioMul, awardNumber);
     if (UIResultAwardItem* item = firstItem()) item->InitData(isDiamond ? 2 : 0, awardNumber, true);
     if (engine::GameObject* b = doubleButtonGo.Get()) b->SetActive(false);
     w.Get<CurrencyMgr>().AddCurrencyNew(CurrencyChannel::Vedio,

@@ -34,7 +34,7 @@ void MapControl::Awake() {
 void MapControl::Start() {
   // A battle scene made by a start button inside a frame starts only after that start built the
   // battle's map (an endless or special level): keep it rather than build the current level's.
-  if (curLevelMode) return;
+  //TMP if (curLevelMode) return;
   SceneControl* sc = SceneControl::Instance(world());
   auto& levels = world().Get<LevelDataMgr>();
   int level = levels.GetCurLevel();

@@ -7,7 +7,8 @@
 // Waiting for:
 //   - EnemyBase: Hurt_CrossBow, Hurt_RollingStoneSpecial (damage only, without the repel and
 //     the knock-away flight until they exist).
-//   - PlayWindow: _trapBoxUI (the spawner makes a bare panel of its own when none is given).
+// The battle window's trap panel (PlayWindow._trapBoxUI) is reached here too; without a battle
+// window (tests, the front end) the spawner makes a bare panel of its own.
 #include <vector>
 
 #include "core/config/EnemyInfo.h"

@@ -16,14 +16,11 @@
 #include "screens/cards/CardPanel.h"
 #include "screens/cards/ScreenFx.h"
 #include "screens/cards/TrapCardSprite.h"
+#include "screens/widgets/UIMarks.h"
 
 namespace game {
 
 namespace {
-
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
 
 struct CardState {
   bool owned = false;
@@ -75,17 +72,17 @@ void DisplayCardInfo::Refresh() {
       fillImage->SetFillAmount(row->costCarfNum > 0 ? static_cast<float>(s.shards) /
                                                           static_cast<float>(row->costCarfNum)
                                                     : 1.0f);
-    Show(fullLevelGo, s.shards >= row->costCarfNum);
+    UIMarks::Show(fullLevelGo, s.shards >= row->costCarfNum);
     if (attributeGroup) attributeGroup->InitData(curCardId, s.level);
   }
   if (describeText) describeText->text = row->describeStr;
   if (consumeGoldText) consumeGoldText->text = "x" + std::to_string(row->value);
-  Show(levelUpGo, s.owned);
-  Show(unLockConditionGo, !s.owned);
+  UIMarks::Show(levelUpGo, s.owned);
+  UIMarks::Show(unLockConditionGo, !s.owned);
   RefreshLevelUpBtn();
   const bool full = cards.IsFullLevel(curCardId);
-  Show(levelUpBtnGo, !full);
-  Show(fullHeighestLevelGo, full);
+  UIMarks::Show(levelUpBtnGo, !full);
+  UIMarks::Show(fullHeighestLevelGo, full);
 }
 
 void DisplayCardInfo::RefreshLevelUpBtn() {
@@ -103,7 +100,7 @@ void DisplayCardInfo::RefreshLevelUpBtn() {
   if (row->costCoin < kVideoCostLimit)
     video = enough && coins < row->costCoin && w.Get<LevelDataMgr>().IsPassLevel(5);
   if (coinBtn) coinBtn->SetActive(!video);
-  Show(videoLevelUpGo, video);
+  UIMarks::Show(videoLevelUpGo, video);
   if (video) ScreenFx::AdShow(w, AdLocation::UnEnoughGoldLevelUp);
   if (levelUpGoldText)
     levelUpGoldText->color = video ? engine::Color{1, 0, 0, 1} : engine::Color::white();

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/UIButton.h"
 #include "engine/World.h"
+#include "screens/cards/AttributeRows.h"
 #include "screens/cards/TrapAttributeTable.h"
 #include "screens/cards/TrapCardSprite.h"
 
@@ -62,24 +63,15 @@ void TrapInfoTip::OnParamsEvent(const ParamsPtr& p) {
   if (mesText) mesText->text = row->describeStr;
 
   if (itemGo) itemGo->SetActive(false);
-  for (auto& item : itemList)
-    if (item) {
-      item->gameObject()->SetActive(false);
-      w.Destroy(item->gameObject());
-    }
-  itemList.clear();
+  AttributeRows::Clear(w, itemList);
   if (!itemGo) return;
   engine::Transform* parent = attributeGroup ? attributeGroup.Get() : &transform();
   for (const auto& r : TrapAttributeTable::ValueRows(*row)) {
-    engine::GameObject* go = w.Instantiate(*itemGo, parent);
-    auto* item = go->GetComponent<UIAttributeItem>();
-    if (!item) {
-      w.Destroy(go);
-      continue;
-    }
+    auto* item = AttributeRows::Make<UIAttributeItem>(w, *itemGo, parent);
+    if (!item) continue;
     item->SetAttributeData(TrapAttributeTable::Icon(iconSprites, r.icon), r.label, r.value, "",
                            false);
-    go->SetActive(true);
+    item->gameObject()->SetActive(true);
     itemList.emplace_back(item);
   }
 }

@@ -11,16 +11,9 @@
 #include "engine/World.h"
 #include "screens/cards/CardPanel.h"
 #include "screens/cards/TrapCardSprite.h"
+#include "screens/widgets/UIMarks.h"
 
 namespace game {
-
-namespace {
-
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
-
-}  // namespace
 
 void UICardItem::InitData(int cardId) {
   curCardId = cardId;
@@ -47,13 +40,13 @@ void UICardItem::Refresh() {
     fillImage->SetFillAmount(row->costCarfNum > 0
                                  ? static_cast<float>(shards) / static_cast<float>(row->costCarfNum)
                                  : 1.0f);
-  Show(fullFillGo, shards >= row->costCarfNum);
+  UIMarks::Show(fullFillGo, shards >= row->costCarfNum);
   if (nameText) nameText->text = row->name;
-  Show(newGo, cards.IsHaveNewCard(curCardId));
+  UIMarks::Show(newGo, cards.IsHaveNewCard(curCardId));
 
   const engine::Color tint = owned ? engine::Color::white() : greyMat;
   if (iconImage) iconImage->color = tint;
-  Show(unLockGo, !owned);
+  UIMarks::Show(unLockGo, !owned);
   if (!owned && unLockGo)
     if (engine::Transform* t = unLockGo->transform().Find("Text"))
       if (auto* text = t->gameObject()->GetComponent<engine::UIText>())
@@ -69,7 +62,7 @@ void UICardItem::Refresh() {
                             : lockedBgSprites[static_cast<size_t>(q)];
 }
 
-void UICardItem::Select(int cardId) { Show(selectGo, cardId == curCardId); }
+void UICardItem::Select(int cardId) { UIMarks::Show(selectGo, cardId == curCardId); }
 
 void UICardItem::Btn_OnSelectClick() {
   engine::World& w = world();
@@ -77,7 +70,7 @@ void UICardItem::Btn_OnSelectClick() {
   if (!cards.IsOwnCard(curCardId)) return;
   if (CardPanel* panel = CardPanel::Instance(w)) panel->SelectCard(curCardId);
   cards.SpendNewCard(curCardId);
-  Show(newGo, false);
+  UIMarks::Show(newGo, false);
 }
 
 engine::GameObject* UICardItem::BuildTemplate(engine::GameObject& parent, const std::string& name) {

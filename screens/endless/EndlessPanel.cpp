@@ -3,18 +3,12 @@
 #include "battle/SceneControl.h"
 #include "battle/camera/CameraControl.h"
 #include "battle/life/BattlePreparation.h"
-#include "battle/map/MapControl.h"
 #include "battle/trap/TrapSpawner.h"
-#include "battle_ui/wave/WaveSelectCtrl.h"
 #include "core/config/DeBuffConfig.h"
-#include "core/config/TaskInfo.h"
 #include "core/data/DataTables.h"
 #include "core/data/LevelDataMgr.h"
-#include "core/data/PowMgr.h"
-#include "core/data/TaskDataMgr.h"
 #include "core/effects/UIDynamicEffectMgr.h"
 #include "core/services/CommonParameter.h"
-#include "core/startup/Launch.h"
 #include "core/ui/UILayout.h"
 #include "core/ui/UIMgr.h"
 #include "engine/UIButton.h"
@@ -25,6 +19,7 @@
 #include "screens/endless/UIDebuffDestribeShow.h"
 #include "screens/level/LevelPanel.h"
 #include "screens/level/UIEnemyShowGroup.h"
+#include "screens/widgets/UIMarks.h"
 
 namespace game {
 
@@ -32,10 +27,6 @@ namespace {
 
 // Icons of the debuff row sit this far apart.
 constexpr float kDebuffStep = 130.0f;
-
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
 
 }  // namespace
 
@@ -75,7 +66,7 @@ int EndlessPanel::ChapterIndexOf(int level) const {
 }
 
 void EndlessPanel::ShowScene(int index) {
-  for (size_t i = 0; i < sceneList.size(); ++i) Show(sceneList[i], static_cast<int>(i) == index);
+  for (size_t i = 0; i < sceneList.size(); ++i) UIMarks::Show(sceneList[i], static_cast<int>(i) == index);
 }
 
 void EndlessPanel::OnEnable() {
@@ -117,7 +108,7 @@ void EndlessPanel::Refresh() {
 
 void EndlessPanel::CreateDestribeItem() {
   engine::World& w = world();
-  Show(destribeItemGo, false);
+  UIMarks::Show(destribeItemGo, false);
   for (auto& go : destribeItemList)
     if (go) w.DestroyImmediate(go.Get());
   destribeItemList.clear();
@@ -141,14 +132,7 @@ void EndlessPanel::Btn_OnStartGameClick() {
   if (isRandom || isStart) return;
   engine::World& w = world();
   int cost = CommonParameter::powNum_Normal_2;
-  if (Launch* launch = Launch::Instance(w); launch && launch->isResourceTest) cost = 0;
-  bool paid = false;
-  w.Get<PowMgr>().Buy(cost, [&paid](bool ok) { paid = ok; });
-  UIMgr* ui = UIMgr::Instance(w);
-  if (!paid) {
-    if (ui) ui->ShowDlg(UIDlgId::PowNumDlg);
-    return;
-  }
+  if (!LevelPanel::PayStamina(w, cost)) return;
   SceneControl& sc = BattlePreparation::EnsureBattleScene(w);
   // The trap catalogue reads the endless flag (the trap-count debuff), so the flags come first.
   sc.IsSpecialLevel = false;
@@ -156,9 +140,7 @@ void EndlessPanel::Btn_OnStartGameClick() {
   if (TrapSpawner* traps = TrapSpawner::Instance(w)) traps->InitTrapListInfo();
   isStart = true;
   sc.CurLevel = curLevel;
-  if (MapControl* map = MapControl::Instance(w)) map->CreateMap(curLevel);
-  if (WaveSelectCtrl* waves = WaveSelectCtrl::Instance(w)) waves->ResetList();
-  w.Get<TaskDataMgr>().TaskDataRecord(TaskType::ExpendPower, cost);
+  LevelPanel::BuildBattle(w, curLevel, cost);
   engine::Ref<EndlessPanel> me = this;
   auto done = [me] {
     if (me) me->OnStartEffectDone();

@@ -31,6 +31,7 @@
 #include "screens/level/UILevelBoxGroup.h"
 #include "screens/level/UILevelGroup.h"
 #include "screens/level/UINewLevelBoxAward.h"
+#include "screens/widgets/UIMarks.h"
 
 namespace game {
 
@@ -40,10 +41,6 @@ namespace {
 constexpr int kChapterMarkers = 10;
 // The stamina effect's rise before the battle window opens.
 constexpr double kPowerEffectTime = 0.7;
-
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
 
 engine::GameObject* RedPoint(engine::GameObject& parent) {
   engine::UIImage* red = UILayout::Image(parent, "RedPoint", {50, 40}, {30, 30}, "red_point");
@@ -78,6 +75,21 @@ LevelPanel* LevelPanel::Instance(engine::World& world) {
 }
 
 int LevelPanel::PowCost(int level) { return level < 11 ? 3 : 5; }
+
+bool LevelPanel::PayStamina(engine::World& w, int& cost) {
+  if (Launch* launch = Launch::Instance(w); launch && launch->isResourceTest) cost = 0;
+  bool paid = false;
+  w.Get<PowMgr>().Buy(cost, [&paid](bool ok) { paid = ok; });
+  if (!paid)
+    if (UIMgr* ui = UIMgr::Instance(w)) ui->ShowDlg(UIDlgId::PowNumDlg);
+  return paid;
+}
+
+void LevelPanel::BuildBattle(engine::World& w, int level, int cost) {
+  if (MapControl* map = MapControl::Instance(w)) map->CreateMap(level);
+  if (WaveSelectCtrl* waves = WaveSelectCtrl::Instance(w)) waves->ResetList();
+  w.Get<TaskDataMgr>().TaskDataRecord(TaskType::ExpendPower, cost);
+}
 
 void LevelPanel::Layout(engine::GameObject& root, LevelPanel& p) {
   engine::GameObject* normal = UILayout::Stretched(root, "NormalPanel");
@@ -145,8 +157,8 @@ void LevelPanel::Layout(engine::GameObject& root, LevelPanel& p) {
 
 void LevelPanel::Awake() {
   world().Get<ComponentSlot<LevelPanel>>().instance = this;
-  Show(endlessPanelGo, false);
-  Show(normalPanelGo, true);
+  UIMarks::Show(endlessPanelGo, false);
+  UIMarks::Show(normalPanelGo, true);
 }
 
 void LevelPanel::OnEnable() { showRoutine_ = StartRoutine(ShowRoutine(this)); }
@@ -317,23 +329,14 @@ void LevelPanel::GameStart() {
   int cost = level <= 10 ? 3 : 5;
   const GuideStepEnum step = guide.CurGuideStep();
   if (step == GuideStepEnum::FirstLevel_StartButton || step == GuideStepEnum::Other_SecondLevelStart) cost = 0;
-  if (Launch* launch = Launch::Instance(w); launch && launch->isResourceTest) cost = 0;
-  bool paid = false;
-  w.Get<PowMgr>().Buy(cost, [&paid](bool ok) { paid = ok; });
-  UIMgr* ui = UIMgr::Instance(w);
-  if (!paid) {
-    if (ui) ui->ShowDlg(UIDlgId::PowNumDlg);
-    return;
-  }
+  if (!PayStamina(w, cost)) return;
   SceneControl& sc = BattlePreparation::EnsureBattleScene(w);
   sc.CurLevel = level;
   sc.IsSpecialLevel = false;
   sc.IsEndlessLevel = false;
   if (TrapSpawner* traps = TrapSpawner::Instance(w)) traps->InitTrapListInfo();
   isStart = true;
-  if (MapControl* map = MapControl::Instance(w)) map->CreateMap(level);
-  if (WaveSelectCtrl* waves = WaveSelectCtrl::Instance(w)) waves->ResetList();
-  w.Get<TaskDataMgr>().TaskDataRecord(TaskType::ExpendPower, cost);
+  BuildBattle(w, level, cost);
   w.Get<NewTaskDataMgr>().RecordNewTask(2, cost);
   engine::Ref<LevelPanel> me = this;
   auto done = [me] {
@@ -358,8 +361,8 @@ void LevelPanel::OnStartEffectDone() {
 }
 
 void LevelPanel::Btn_OnEndlessLevelClick(int openId) {
-  Show(endlessPanelGo, openId == 1);
-  Show(normalPanelGo, openId != 1);
+  UIMarks::Show(endlessPanelGo, openId == 1);
+  UIMarks::Show(normalPanelGo, openId != 1);
 }
 
 void LevelPanel::RefreshLevelGroupAwardBox() {
@@ -367,7 +370,7 @@ void LevelPanel::RefreshLevelGroupAwardBox() {
   if (boxAward) boxAward->CalculationBoxLevel();
 }
 
-void LevelPanel::RefreshSignInBtnActive() { Show(signInBtnGo, world().Get<LevelDataMgr>().IsPassLevel(4)); }
+void LevelPanel::RefreshSignInBtnActive() { UIMarks::Show(signInBtnGo, world().Get<LevelDataMgr>().IsPassLevel(4)); }
 
 void LevelPanel::PlayLevelPanelAnimation() {
   if (m_LevelAnimation && !m_LevelClip.empty()) m_LevelAnimation->Play(m_LevelClip);
@@ -401,26 +404,26 @@ void LevelPanel::SelectDifficulty(int id) {
 }
 
 void LevelPanel::RefreshTaskButton() {
-  Show(taskButtonGo, world().Get<LevelDataMgr>().IsPassLevel(6));
+  UIMarks::Show(taskButtonGo, world().Get<LevelDataMgr>().IsPassLevel(6));
   RefreshTaskRedPoint();
 }
 
 void LevelPanel::RefreshTaskRedPoint() {
   TaskDataMgr& tasks = world().Get<TaskDataMgr>();
-  Show(taskRedPointGo, tasks.RefreshTaskRedPoint() || tasks.RefreshDayTaskRedPoint());
+  UIMarks::Show(taskRedPointGo, tasks.RefreshTaskRedPoint() || tasks.RefreshDayTaskRedPoint());
 }
 
 void LevelPanel::RefreshNewTaskBtnActive() {
-  Show(newDayTaskBtnGo, world().Get<LevelDataMgr>().IsPassLevel(3));
+  UIMarks::Show(newDayTaskBtnGo, world().Get<LevelDataMgr>().IsPassLevel(3));
   RefreshNewDayTaskRedPoint();
 }
 
-void LevelPanel::RefreshNewDayTaskRedPoint() { Show(newDayTaskRePointGo, world().Get<NewTaskDataMgr>().IsHaveAward()); }
+void LevelPanel::RefreshNewDayTaskRedPoint() { UIMarks::Show(newDayTaskRePointGo, world().Get<NewTaskDataMgr>().IsHaveAward()); }
 
 void LevelPanel::RefreshChapterButton() {
   const int max = Table().GetMaxSceneNum(curModelDifficulty);
-  Show(leftBtnGo, curChapterId > 1);
-  Show(rightBtnGo, IsChapterUnlocked(curChapterId) && curChapterId < max);
+  UIMarks::Show(leftBtnGo, curChapterId > 1);
+  UIMarks::Show(rightBtnGo, IsChapterUnlocked(curChapterId) && curChapterId < max);
 }
 
 bool LevelPanel::HasUncollectedChest(int difficulty, int chapterId) const {
@@ -432,8 +435,8 @@ bool LevelPanel::HasUncollectedChest(int difficulty, int chapterId) const {
 
 void LevelPanel::RefreshChapterBoxHint() {
   const int max = Table().GetMaxSceneNum(curModelDifficulty);
-  if (curChapterId > 1) Show(leftHintGo, HasUncollectedChest(curModelDifficulty, curChapterId - 1));
-  if (curChapterId < max) Show(rightHintGo, HasUncollectedChest(curModelDifficulty, curChapterId + 1));
+  if (curChapterId > 1) UIMarks::Show(leftHintGo, HasUncollectedChest(curModelDifficulty, curChapterId - 1));
+  if (curChapterId < max) UIMarks::Show(rightHintGo, HasUncollectedChest(curModelDifficulty, curChapterId + 1));
 }
 
 void LevelPanel::RefreshEndlessLevelButton() {
@@ -442,12 +445,12 @@ void LevelPanel::RefreshEndlessLevelButton() {
   const LevelInfo* last = table.GetInfo(1, normalCount);
   const bool on = curModelDifficulty == 1 && curChapterId == table.GetMaxSceneNum(1) && last &&
                   world().Get<LevelDataMgr>().IsPassLevel(last->index);
-  Show(endlessLevelBtnGo, on);
+  UIMarks::Show(endlessLevelBtnGo, on);
 }
 
 void LevelPanel::RefreshLevelLock(bool unlocked) {
-  Show(startBtnGo, unlocked);
-  Show(unlockedHintGo, !unlocked);
+  UIMarks::Show(startBtnGo, unlocked);
+  UIMarks::Show(unlockedHintGo, !unlocked);
   if (!unlockHintText) return;
   const std::vector<const LevelInfo*> rows = Table().GetInfoList(curModelDifficulty, curChapterId);
   const LevelInfo* first = rows.empty() ? nullptr : rows.front();

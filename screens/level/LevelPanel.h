@@ -82,6 +82,11 @@ class LevelPanel : public engine::Behaviour<LevelPanel> {
   static void Layout(engine::GameObject& root, LevelPanel& panel);
   /// Return the stamina a level costs: 3 below level 11, else 5.
   static int PowCost(int level);
+  /// Pay cost stamina (nothing in a resource test: cost becomes 0); when it is short, open the
+  /// stamina dialog and return false.
+  static bool PayStamina(engine::World& w, int& cost);
+  /// Build level's battle map, reset the wave choice and record the stamina spent.
+  static void BuildBattle(engine::World& w, int level, int cost);
 
   /// Rebuild from the persisted current level and greet the player.
   void InitLevelPanel();

@@ -34,6 +34,24 @@ void UILevelBoxItem::SetShake(engine::GameObject* closeGo, bool on) {
   else anim->Stop();
 }
 
+void UILevelBoxItem::ShowChest(engine::World& w, int level, const engine::Ref<engine::GameObject>& openGo,
+                               const engine::Ref<engine::GameObject>& closeGo) {
+  LevelDataMgr& levels = w.Get<LevelDataMgr>();
+  const bool collected = levels.GetLevelAward(level);
+  if (openGo) openGo->SetActive(collected);
+  if (closeGo) closeGo->SetActive(!collected);
+  SetShake(closeGo.Get(), !collected && levels.IsPassLevel(level));
+}
+
+void UILevelBoxItem::OpenChest(engine::World& w, int level, const engine::Ref<engine::GameObject>& openGo) {
+  if (w.Get<LevelDataMgr>().GetLevelAward(level)) {
+    if (UIDynamicEffectMgr* fx = UIDynamicEffectMgr::Instance())
+      fx->ShowCommonTipsEffect(openGo ? &openGo->transform() : nullptr, "Treasure chest has been collected");
+    return;
+  }
+  if (UIMgr* ui = UIMgr::Instance(w)) ui->ShowTip(UITipId::PassLevelAwardTip, Params::Factory::Create(level));
+}
+
 void UILevelBoxItem::Awake() {
   if (auto* button = GetComponent<engine::UIButton>()) button->onClick.Add(this, [this] { Btn_OnGetAwardClick(); });
 }
@@ -44,23 +62,9 @@ void UILevelBoxItem::InitData(const LevelInfo& info) {
   Refresh();
 }
 
-void UILevelBoxItem::Refresh() {
-  LevelDataMgr& levels = world().Get<LevelDataMgr>();
-  const bool collected = levels.GetLevelAward(m_LevelInfo.index);
-  if (openGo) openGo->SetActive(collected);
-  if (closeGo) closeGo->SetActive(!collected);
-  SetShake(closeGo.Get(), !collected && levels.IsPassLevel(m_LevelInfo.index));
-}
+void UILevelBoxItem::Refresh() { ShowChest(world(), m_LevelInfo.index, openGo, closeGo); }
 
-void UILevelBoxItem::Btn_OnGetAwardClick() {
-  engine::World& w = world();
-  if (w.Get<LevelDataMgr>().GetLevelAward(m_LevelInfo.index)) {
-    if (UIDynamicEffectMgr* fx = UIDynamicEffectMgr::Instance())
-      fx->ShowCommonTipsEffect(openGo ? &openGo->transform() : nullptr, "Treasure chest has been collected");
-    return;
-  }
-  if (UIMgr* ui = UIMgr::Instance(w)) ui->ShowTip(UITipId::PassLevelAwardTip, Params::Factory::Create(m_LevelInfo.index));
-}
+void UILevelBoxItem::Btn_OnGetAwardClick() { OpenChest(world(), m_LevelInfo.index, openGo); }
 
 void UILevelBoxItem::VisitFields(engine::FieldVisitor& v) {
   v.Field("levelText", levelText);

@@ -6,6 +6,10 @@
 #include "engine/GameObject.h"
 #include "engine/UIText.h"
 
+namespace engine {
+class World;
+}
+
 namespace game {
 
 class UILevelBoxItem : public engine::Behaviour<UILevelBoxItem> {
@@ -19,6 +23,11 @@ class UILevelBoxItem : public engine::Behaviour<UILevelBoxItem> {
   static UILevelBoxItem* Create(engine::GameObject& parent, const std::string& name);
   /// Show the closed chest's animation only while wanted.
   static void SetShake(engine::GameObject* closeGo, bool on);
+  /// Show the chest of level collected (openGo) or closed (closeGo, shaking once it is passed).
+  static void ShowChest(engine::World& w, int level, const engine::Ref<engine::GameObject>& openGo,
+                        const engine::Ref<engine::GameObject>& closeGo);
+  /// Press the chest of level: the toast at openGo when collected, else the stage-chest tip.
+  static void OpenChest(engine::World& w, int level, const engine::Ref<engine::GameObject>& openGo);
 
   /// Show a level's chest.
   void InitData(const LevelInfo& info);

@@ -10,21 +10,14 @@
 #include "engine/UIButton.h"
 #include "engine/World.h"
 #include "screens/level/LevelPanel.h"
+#include "screens/widgets/UIMarks.h"
 
 namespace game {
 
 namespace {
 
-engine::GameObject* Mark(engine::GameObject& parent, const std::string& name, engine::Vector2 pos, const std::string& sprite) {
-  engine::UIImage* image = UILayout::Image(parent, name, pos, {40, 40}, sprite);
-  image->raycastTarget = false;
-  image->gameObject()->SetActive(false);
-  return image->gameObject();
-}
-
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
+/// Side of the level marks.
+constexpr engine::Vector2 kMark{40, 40};
 
 }  // namespace
 
@@ -33,17 +26,17 @@ UILevelItem* UILevelItem::Create(engine::GameObject& parent, const std::string& 
   engine::GameObject& go = *button->gameObject();
   auto* item = go.AddComponent<UILevelItem>();
   item->levelText = UILayout::Label(go, "Num", {0, 0}, {60, 40}, "");
-  item->selectGo = Mark(go, "Select", {0, 0}, "level_select");
-  item->passGo = Mark(go, "Pass", {0, -20}, "level_pass");
-  item->bossIconGo = Mark(go, "Boss", {0, 30}, "level_boss");
-  item->boxIconGo = Mark(go, "Gold", {0, 30}, "level_gold");
-  item->perfectGo = Mark(go, "Perfect", {20, -20}, "level_perfect");
-  item->curPlaylevelGo = Mark(go, "CurPlay", {0, 40}, "level_cur");
+  item->selectGo = UIMarks::Hidden(go, "Select", {0, 0}, kMark, "level_select");
+  item->passGo = UIMarks::Hidden(go, "Pass", {0, -20}, kMark, "level_pass");
+  item->bossIconGo = UIMarks::Hidden(go, "Boss", {0, 30}, kMark, "level_boss");
+  item->boxIconGo = UIMarks::Hidden(go, "Gold", {0, 30}, kMark, "level_gold");
+  item->perfectGo = UIMarks::Hidden(go, "Perfect", {20, -20}, kMark, "level_perfect");
+  item->curPlaylevelGo = UIMarks::Hidden(go, "CurPlay", {0, 40}, kMark, "level_cur");
   engine::UIButton* box = UILayout::Button(go, "AwardBox", {0, 60}, {40, 40}, "", "box_award");
   item->awardBoxGo = box->gameObject();
-  item->unPassBoxGo = Mark(go, "UnPassBox", {0, 60}, "box_unpass");
-  item->passBoxGo = Mark(go, "PassBox", {0, 60}, "box_pass");
-  item->awardBoxHintGo = Mark(go, "AwardBoxHint", {0, 90}, "box_hint");
+  item->unPassBoxGo = UIMarks::Hidden(go, "UnPassBox", {0, 60}, kMark, "box_unpass");
+  item->passBoxGo = UIMarks::Hidden(go, "PassBox", {0, 60}, kMark, "box_pass");
+  item->awardBoxHintGo = UIMarks::Hidden(go, "AwardBoxHint", {0, 90}, kMark, "box_hint");
   return item;
 }
 
@@ -52,23 +45,23 @@ void UILevelItem::InitData(const LevelInfo& info) {
   LevelDataMgr& levels = world().Get<LevelDataMgr>();
   const int hp = levels.GetLevelPassData(info.index);
   if (levelText) levelText->text = std::to_string(info.checkpointId);
-  Show(selectGo, false);
-  Show(passGo, hp > 0);
-  Show(bossIconGo, info.type == LevelType::Boss);
-  Show(boxIconGo, info.type == LevelType::Gold);
-  Show(perfectGo, hp >= info.levelHp && info.type != LevelType::Gold);
-  Show(curPlaylevelGo, hp <= 0 && levels.IsFullSelectLevel(info.index));
+  UIMarks::Show(selectGo, false);
+  UIMarks::Show(passGo, hp > 0);
+  UIMarks::Show(bossIconGo, info.type == LevelType::Boss);
+  UIMarks::Show(boxIconGo, info.type == LevelType::Gold);
+  UIMarks::Show(perfectGo, hp >= info.levelHp && info.type != LevelType::Gold);
+  UIMarks::Show(curPlaylevelGo, hp <= 0 && levels.IsFullSelectLevel(info.index));
   PassBoxShow();
-  Show(awardBoxHintGo, info.chapterId == 1 && info.modelDifficulty == 1);
+  UIMarks::Show(awardBoxHintGo, info.chapterId == 1 && info.modelDifficulty == 1);
 }
 
-void UILevelItem::Select(int level) { Show(selectGo, m_LevelInfo.index == level); }
+void UILevelItem::Select(int level) { UIMarks::Show(selectGo, m_LevelInfo.index == level); }
 
 void UILevelItem::PassBoxShow() {
   const bool passed = world().Get<LevelDataMgr>().IsPassLevel(m_LevelInfo.index);
-  Show(awardBoxGo, false);
-  Show(unPassBoxGo, !passed);
-  Show(passBoxGo, passed);
+  UIMarks::Show(awardBoxGo, false);
+  UIMarks::Show(unPassBoxGo, !passed);
+  UIMarks::Show(passBoxGo, passed);
 }
 
 void UILevelItem::Btn_OnSelectClick() {

@@ -2,10 +2,7 @@
 
 #include "core/data/DataTables.h"
 #include "core/data/LevelDataMgr.h"
-#include "core/effects/UIDynamicEffectMgr.h"
-#include "core/services/Factory.h"
 #include "core/ui/UILayout.h"
-#include "core/ui/UIMgr.h"
 #include "engine/Tweens.h"
 #include "engine/UIButton.h"
 #include "engine/UIRect.h"
@@ -93,22 +90,11 @@ void UINewLevelBoxAward::CalculationBoxLevel() {
           {BarWidth(passed, total), kBarHeight}, 0.5f);
     }
   }
-  const bool collected = levels.GetLevelAward(target->index);
-  if (openGo) openGo->SetActive(collected);
-  if (closeGo) closeGo->SetActive(!collected);
-  UILevelBoxItem::SetShake(closeGo.Get(), !collected && levels.IsPassLevel(target->index));
+  UILevelBoxItem::ShowChest(w, target->index, openGo, closeGo);
   if (levelText) levelText->text = std::to_string(target->chapterId) + "-" + std::to_string(target->checkpointId);
 }
 
-void UINewLevelBoxAward::Btn_OnGetAwardClick() {
-  engine::World& w = world();
-  if (w.Get<LevelDataMgr>().GetLevelAward(m_LevelInfo.index)) {
-    if (UIDynamicEffectMgr* fx = UIDynamicEffectMgr::Instance())
-      fx->ShowCommonTipsEffect(openGo ? &openGo->transform() : nullptr, "Treasure chest has been collected");
-    return;
-  }
-  if (UIMgr* ui = UIMgr::Instance(w)) ui->ShowTip(UITipId::PassLevelAwardTip, Params::Factory::Create(m_LevelInfo.index));
-}
+void UINewLevelBoxAward::Btn_OnGetAwardClick() { UILevelBoxItem::OpenChest(world(), m_LevelInfo.index, openGo); }
 
 void UINewLevelBoxAward::VisitFields(engine::FieldVisitor& v) {
   v.Field("levelText", levelText);

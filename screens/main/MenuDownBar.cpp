@@ -11,6 +11,7 @@
 #include "screens/MainWindow.h"
 #include "screens/main/MainPages.h"
 #include "screens/main/MenuDownBarItem.h"
+#include "screens/widgets/UIMarks.h"
 
 namespace game {
 
@@ -25,10 +26,6 @@ engine::Routine UnlockEffectRoutine(engine::Ref<engine::GameObject> unlocked, en
   co_await engine::WaitSeconds(1.0);
   if (unlocked) unlocked->SetActive(true);
   if (effect) effect->SetActive(false);
-}
-
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
 }
 
 }  // namespace
@@ -57,7 +54,7 @@ void MenuDownBar::Start() {
   // Card changes move the red point whether the bar is shown or not.
   world().Get<CardDataMgr>().OnRefreshCardAction.Add(this, [this] { RefreshRedPoint(); });
   RefreshRedPoint();
-  for (auto* page : {&m_shopPanel, &m_cardPannel, &m_LevelPanel, &m_SkillPanel, &m_MiniGamePanel}) Show(*page, true);
+  for (auto* page : {&m_shopPanel, &m_cardPannel, &m_LevelPanel, &m_SkillPanel, &m_MiniGamePanel}) UIMarks::Show(*page, true);
   SwitchMenuDownBar(MenuItemType::Level);
   RefreshShopLocked();
   RefreshSkillRedPoint();
@@ -92,9 +89,9 @@ void MenuDownBar::RefreshShopLocked() {
                          {MenuItemType::MiniGame, &miniGameLockGo, &miniGameUnlockedGo, &miniGameLockEffectGo}};
   for (const Looks& l : looks) {
     const bool passed = levels.IsPassLevel(MenuDownBarItem::UnlockLevel(l.type));
-    Show(*l.unlocked, passed);
-    Show(*l.lock, !passed);
-    Show(*l.effect, false);
+    UIMarks::Show(*l.unlocked, passed);
+    UIMarks::Show(*l.lock, !passed);
+    UIMarks::Show(*l.effect, false);
   }
   SceneControl* sc = SceneControl::Instance(world());
   if (!sc) return;
@@ -113,14 +110,14 @@ void MenuDownBar::PlayUnlockEffect(engine::GameObject* unlocked, engine::GameObj
 
 void MenuDownBar::RefreshRedPoint() {
   CardDataMgr& cards = world().Get<CardDataMgr>();
-  Show(redPointGo, cards.IsEveryOneHasEnoughCard());
+  UIMarks::Show(redPointGo, cards.IsEveryOneHasEnoughCard());
   if (redNumText) redNumText->text = std::to_string(cards.ShowRedPointNumber());
 }
 
 void MenuDownBar::RefreshSkillRedPoint() {
   const MainPage& page = world().Get<MainPages>().Get(MenuItemType::Skill);
   const bool on = page.redPoint && m_SkillPanel && page.redPoint(*m_SkillPanel);
-  Show(skillRedPointGo, on);
+  UIMarks::Show(skillRedPointGo, on);
 }
 
 void MenuDownBar::SwitchMenuDownBar(MenuItemType type) {
@@ -140,8 +137,8 @@ void MenuDownBar::SwitchMenuDownBar(MenuItemType type) {
   targetOffsetMax = {-o.right, -o.top};
   for (auto& item : itemList)
     if (item) item->OnSelect(type);
-  Show(powerCurrencyGo, type != MenuItemType::MiniGame);
-  Show(couponCurrencyGo, type == MenuItemType::MiniGame);
+  UIMarks::Show(powerCurrencyGo, type != MenuItemType::MiniGame);
+  UIMarks::Show(couponCurrencyGo, type == MenuItemType::MiniGame);
 }
 
 void MenuDownBar::SelectMove(engine::UIRect* rect) {

@@ -9,14 +9,11 @@
 #include "engine/UIText.h"
 #include "engine/World.h"
 #include "screens/cards/TrapCardSprite.h"
+#include "screens/widgets/UIMarks.h"
 
 namespace game {
 
 namespace {
-
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
 
 void SetText(const engine::Ref<engine::UIText>& t, const std::string& s) {
   if (t) t->text = s;
@@ -47,9 +44,9 @@ void UISignInTaskItem::InitData(int dayId, const SignInAwardInfo* info, int curD
   m_DayId = dayId;
   signInDayId = curDayId;
   const SignInAwardType type = info ? info->awardType : SignInAwardType::Gold;
-  Show(goldGo, info && type == SignInAwardType::Gold);
-  Show(diamondGo, info && type == SignInAwardType::Diamond);
-  Show(cardGo, info && type == SignInAwardType::TrapCard);
+  UIMarks::Show(goldGo, info && type == SignInAwardType::Gold);
+  UIMarks::Show(diamondGo, info && type == SignInAwardType::Diamond);
+  UIMarks::Show(cardGo, info && type == SignInAwardType::TrapCard);
   SetText(numText, info ? "x" + std::to_string(info->awardNum) : "");
   SetText(nameText, "");
   SetText(destribeText, "");
@@ -88,8 +85,8 @@ int UISignInTaskItem::BackgroundIndex(const SignInAwardInfo& info) const {
 }
 
 void UISignInTaskItem::Refresh() {
-  Show(getGo, world().Get<TaskDataMgr>().GetSignInState(m_DayId) == 1);
-  Show(selectGo, m_DayId == signInDayId);
+  UIMarks::Show(getGo, world().Get<TaskDataMgr>().GetSignInState(m_DayId) == 1);
+  UIMarks::Show(selectGo, m_DayId == signInDayId);
 }
 
 void UISignInTaskItem::VisitFields(engine::FieldVisitor& v) {

@@ -18,14 +18,11 @@
 #include "engine/World.h"
 #include "screens/cards/ScreenFx.h"
 #include "screens/skill/SkillInfoTip.h"
+#include "screens/widgets/UIMarks.h"
 
 namespace game {
 
 namespace {
-
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
 
 constexpr int kUnlockLevel = 7;
 
@@ -110,7 +107,7 @@ int TrapSkillPanel::GetPrice(int t) const {
 }
 
 void TrapSkillPanel::OnEnable() {
-  Show(maskGo, false);
+  UIMarks::Show(maskGo, false);
   isRun = false;
   if (destribeText) destribeText->gameObject()->SetActive(false);
   showId_ = Invoke([this] { ShowPage(); }, 0.1);
@@ -124,8 +121,8 @@ void TrapSkillPanel::ShowPage() {
   money.OnRefreshCurrencyAction.RemoveAll(this);
   money.OnRefreshCurrencyAction.Add(this, [this] { Refresh(); });
   const bool open = world().Get<LevelDataMgr>().IsPassLevel(kUnlockLevel);
-  Show(normalPanel, open);
-  Show(lockedPanel, !open);
+  UIMarks::Show(normalPanel, open);
+  UIMarks::Show(lockedPanel, !open);
 }
 
 void TrapSkillPanel::OnDisable() {
@@ -135,7 +132,7 @@ void TrapSkillPanel::OnDisable() {
     if (rollId_) StopRoutine(rollId_);
     rollId_ = 0;
     isRun = false;
-    Show(maskGo, false);
+    UIMarks::Show(maskGo, false);
     world().Get<TrapSkillDataMgr>().TrapSkillLevelUp(rollSkill_);
     rollPending_ = false;
   }
@@ -147,16 +144,16 @@ void TrapSkillPanel::Refresh() {
     if (item) item->Refresh();
   const LevelInfo* top = w.Get<LevelDataMgr>().GetMaxUnlockedLevel(1);
   if (!top) {
-    Show(levelUpBtnGo, false);
-    Show(lockedGo, false);
+    UIMarks::Show(levelUpBtnGo, false);
+    UIMarks::Show(lockedGo, false);
     return;
   }
   const int t = w.Get<TrapSkillDataMgr>().GetTotalLevelTimes();
   payNum = GetPrice(t);
   if (payText) payText->text = Common::ConvertIntToString(payNum);
   const int cap = kStep * top->chapterId;
-  Show(levelUpBtnGo, t < cap);
-  Show(lockedGo, t >= cap);
+  UIMarks::Show(levelUpBtnGo, t < cap);
+  UIMarks::Show(lockedGo, t >= cap);
   if (locekdText) locekdText->text = "Please pass more levels";
   if (levelUpBtnGo)
     if (auto* img = levelUpBtnGo->GetComponent<engine::UIImage>())
@@ -221,7 +218,7 @@ void TrapSkillPanel::RandomSkill() {
 engine::Routine TrapSkillPanel::Run(TrapSkillEnum trapSkill) {
   engine::World& w = world();
   isRun = true;
-  Show(maskGo, true);
+  UIMarks::Show(maskGo, true);
   if (UIMgr* ui = UIMgr::Instance(w)) ui->ShowTip(UITipId::MaskTip, Params::Factory::Create("2.5"));
   co_await engine::NextFrame();
   std::vector<TrapSkillEnum> pool;
@@ -253,7 +250,7 @@ engine::Routine TrapSkillPanel::Run(TrapSkillEnum trapSkill) {
 void TrapSkillPanel::FinishRoll(TrapSkillEnum trapSkill) {
   engine::World& w = world();
   isRun = false;
-  Show(maskGo, false);
+  UIMarks::Show(maskGo, false);
   rollPending_ = false;
   rollId_ = 0;
   w.Get<TrapSkillDataMgr>().TrapSkillLevelUp(trapSkill);

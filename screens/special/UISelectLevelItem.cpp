@@ -7,22 +7,15 @@
 #include "engine/World.h"
 #include "screens/cards/ScreenFx.h"
 #include "screens/special/UISelectPanel.h"
+#include "screens/widgets/UIMarks.h"
 #include "screens/widgets/UIStarGroup.h"
 
 namespace game {
 
 namespace {
 
-engine::GameObject* Mark(engine::GameObject& parent, const std::string& name, engine::Vector2 pos, const std::string& sprite) {
-  engine::UIImage* image = UILayout::Image(parent, name, pos, {50, 50}, sprite);
-  image->raycastTarget = false;
-  image->gameObject()->SetActive(false);
-  return image->gameObject();
-}
-
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
+/// Side of the level marks.
+constexpr engine::Vector2 kMark{50, 50};
 
 }  // namespace
 
@@ -30,9 +23,9 @@ UISelectLevelItem* UISelectLevelItem::Create(engine::GameObject& parent, const s
   engine::UIButton* button = UILayout::Button(parent, name, {0, 0}, {180, 220}, "", "stage_item");
   engine::GameObject& go = *button->gameObject();
   auto* item = go.AddComponent<UISelectLevelItem>();
-  item->passGo = Mark(go, "Pass", {60, 80}, "stage_pass");
-  item->lockedGo = Mark(go, "Locked", {0, 20}, "stage_lock");
-  item->lastGo = Mark(go, "Last", {0, 110}, "stage_next");
+  item->passGo = UIMarks::Hidden(go, "Pass", {60, 80}, kMark, "stage_pass");
+  item->lockedGo = UIMarks::Hidden(go, "Locked", {0, 20}, kMark, "stage_lock");
+  item->lastGo = UIMarks::Hidden(go, "Last", {0, 110}, kMark, "stage_next");
   item->stageText = UILayout::Label(go, "Stage", {0, 20}, {120, 60}, "");
   item->lockedText = UILayout::Label(go, "LockedText", {0, -60}, {180, 60}, "");
   item->starGroup = UIStarGroup::Create(go, "Stars", {0, -70});
@@ -53,9 +46,9 @@ void UISelectLevelItem::InitData(const LevelInfo& row, UISelectPanel* panel) {
   isLocked = levels.IsUnlockedLevelPro(curLevel);
   isPass = levels.IsPassLevelPro(curLevel);
   curStarNum = levels.GetLevelProStar(curLevel);
-  Show(passGo, isPass);
-  Show(lockedGo, !isLocked);
-  Show(lastGo, isLocked && !isPass);
+  UIMarks::Show(passGo, isPass);
+  UIMarks::Show(lockedGo, !isLocked);
+  UIMarks::Show(lastGo, isLocked && !isPass);
   if (stageText) stageText->text = std::to_string(row.checkpointId);
   if (starGroup) {
     starGroup->SetStarData(curStarNum, 3);

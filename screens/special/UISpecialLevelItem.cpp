@@ -13,14 +13,11 @@
 #include "screens/special/SpecialLevelDlg.h"
 #include "screens/special/SpecialStarAward.h"
 #include "screens/special/UIGoldValueLevel.h"
+#include "screens/widgets/UIMarks.h"
 
 namespace game {
 
 namespace {
-
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
 
 void Wire(engine::GameObject* go, UISpecialLevelItem* owner, std::function<void()> fn) {
   if (!go) return;
@@ -103,15 +100,15 @@ void UISpecialLevelItem::InitData(int chapterId, SpecialLevelDlg* dlg) {
     lockedText->text =
         lock ? "Activated in stage " + std::to_string(lock->chapterId) + "-" + std::to_string(lock->checkpointId) : "";
   }
-  Show(lockedGo, !unlocked);
-  Show(startBtnGo, unlocked);
-  Show(levelBtnGo, unlocked);
+  UIMarks::Show(lockedGo, !unlocked);
+  UIMarks::Show(startBtnGo, unlocked);
+  UIMarks::Show(levelBtnGo, unlocked);
   if (levelText) levelText->gameObject()->SetActive(unlocked);
 
   if (chapterId != kCoinChapter) return;
   if (goldValueLevel) goldValueLevel->gameObject()->SetActive(true);
   if (starAward) starAward->gameObject()->SetActive(false);
-  Show(levelBtnGo, false);
+  UIMarks::Show(levelBtnGo, false);
   if (levelText) levelText->gameObject()->SetActive(false);
   PickCoinLevel();
   if (unlocked) transform().SetAsFirstSibling();

@@ -14,14 +14,21 @@
 #include <vector>
 
 #include "battle/ContentTool.h"
+#include "battle/SceneControl.h"
+#include "battle/life/BattlePreparation.h"
 #include "battle/map/GroundUnit.h"
 #include "battle/map/MapClip.h"
 #include "battle/map/MapControl.h"
+#include "battle/trap/TrapBox.h"
+#include "battle/trap/TrapSpawner.h"
 #include "battle_ui/NoviceGuideMgr.h"
 #include "battle_ui/cards/CardDragAim.h"
+#include "battle_ui/cards/UITrapCheckedItem.h"
 #include "battle_ui/tutorial/NoviceGuideTip.h"
 #include "core/config/ConfigAssetsMgr.h"
 #include "core/config/ContentLayout.h"
+#include "core/data/CardDataMgr.h"
+#include "core/data/LevelDataMgr.h"
 #include "core/startup/GameComponents.h"
 #include "core/startup/GameScene.h"
 #include "core/startup/Launch.h"
@@ -162,6 +169,52 @@ class GuideGame {
   }
 
   engine::UIEventSystem& input() { return world.Get<engine::UIEventSystem>(); }
+
+  /// A player who has passed levels 1..passed (each with the house unhurt), owns cards and has
+  /// finished the tutorial groups of closed (their closing steps, recorded in this order); the
+  /// level panel is shown again with the next level current and no greeting due.
+  void Progress(int passed, const std::vector<int>& cards, const std::vector<int>& closed) {
+    LevelDataMgr& levels = world.Get<LevelDataMgr>();
+    for (int i = 1; i <= passed; ++i) {
+      levels.SelectLevel(i, true);
+      levels.AddLevel(1000);
+    }
+    levels.SelectLevel(passed + 1, true);
+    for (int id : cards) world.Get<CardDataMgr>().UnlockCard(id);
+    for (int s : closed) guide().AddGuideStep(static_cast<GuideStepEnum>(s));
+    SceneControl& sc = BattlePreparation::EnsureBattleScene(world);
+    sc.CurLevel = passed + 1;
+    sc.isPassLevelStatue = 0;
+    guide().ResetGuideStep();
+    ui().HideTip(UITipId::NoviceGuideTip);
+    if (engine::GameObject* panel = world.Find("UI/MainWindow/Pages/LevelPanel")) {
+      panel->SetActive(false);
+      panel->SetActive(true);
+    }
+    Run(0.5);
+    steps.clear();
+  }
+  /// The carried-card slot that holds trap kind id (-1 when none does).
+  int SlotOf(int id) {
+    for (int i = 0; i < 5; ++i) {
+      engine::GameObject* go = world.FindIncludingInactive(std::string(kPlay) + "Slots/Slot" + std::to_string(i));
+      const UITrapCheckedItem* slot = go ? go->GetComponent<UITrapCheckedItem>() : nullptr;
+      if (slot && slot->trapId == id) return i;
+    }
+    return -1;
+  }
+  /// The placed (bought) trap of kind id on map cell (x, y), or nullptr.
+  TrapBox* PlacedTrap(int id, int x, int y) {
+    TrapSpawner* traps = TrapSpawner::Instance(world);
+    if (!traps) return nullptr;
+    for (const auto& r : traps->trapItemList) {
+      TrapBox* t = r.Get();
+      const GroundUnit* cell = t ? t->curGroundUnit.Get() : nullptr;
+      if (cell && static_cast<int>(t->trapEnum()) == id && cell->mapId == engine::Vector2{static_cast<float>(x), static_cast<float>(y)})
+        return t;
+    }
+    return nullptr;
+  }
 
   /// The steps the tutorial entered (pointer shown), in order, repeats of one step once (kept
   /// before the world, which may still broadcast while it is torn down).

@@ -13,18 +13,16 @@
 #include "core/data/DataTables.h"
 #include "core/ui/UIMgr.h"
 #include "core/ui/UIScreenCatalog.h"
-#include "engine/Canvas.h"
 #include "engine/GameObject.h"
-#include "engine/SettingsStore.h"
 #include "engine/World.h"
 #include "screens/chest/ChestDlg.h"
+#include "tests/screens/ScreenTestWorld.h"
 
 namespace game::test {
 
-class ChestTestWorld {
+class ChestTestWorld : public ScreenTestWorld {
  public:
   ChestTestWorld() {
-    world.SetSettings(engine::MakeMemorySettingsStore());
     world.random().Seed(7);
     for (int id : {10101, 10102}) AddCard(id, TrapQuality::WhiteCard);
     AddCard(10201, TrapQuality::PurpleCard);
@@ -46,12 +44,7 @@ class ChestTestWorld {
     catalog.AddDlg<ChestDlg>(UIDlgId::ChestDlg);
     catalog.AddDlg<ResultDlg>(UIDlgId::ResultDlg);
     // The manager indexes its screens when it wakes: build them before it is shown.
-    engine::GameObject* root = world.CreateObject("UI");
-    root->SetActive(false);
-    root->AddComponent<engine::Canvas>();
-    ui = root->AddComponent<UIMgr>();
-    catalog.BuildInto(root->transform(), *ui);
-    root->SetActive(true);
+    MountUI(catalog);
     world.Step(kDt);
   }
 
@@ -90,12 +83,9 @@ class ChestTestWorld {
     for (int i = 0; i < n; ++i) world.Step(kDt);
   }
 
-  static constexpr double kDt = 1.0 / 40.0;
-  engine::World world;
   std::shared_ptr<TrapConfig> traps = std::make_shared<TrapConfig>();
   std::shared_ptr<LevelConfig> levels = std::make_shared<LevelConfig>();
   std::shared_ptr<ChestConfig> chests = std::make_shared<ChestConfig>();
-  UIMgr* ui = nullptr;
 };
 
 }  // namespace game::test

@@ -17,9 +17,7 @@
 #include "core/effects/OverlaySceneBuilder.h"
 #include "core/ui/UIMgr.h"
 #include "core/ui/UIScreenCatalog.h"
-#include "engine/Canvas.h"
 #include "engine/GameObject.h"
-#include "engine/SettingsStore.h"
 #include "engine/Transform.h"
 #include "engine/UIButton.h"
 #include "engine/UIText.h"
@@ -29,15 +27,13 @@
 #include "screens/level/HintPassLevelTip.h"
 #include "screens/level/PassLevelAwardTip.h"
 #include "screens/widgets/OpeningDlg.h"
+#include "tests/screens/ScreenTestWorld.h"
 
 namespace game::test {
 
-class MenuTestWorld {
+class MenuTestWorld : public ScreenTestWorld {
  public:
-  static constexpr double kDt = 1.0 / 40.0;
-
   explicit MenuTestWorld(bool withUI = true) {
-    world.SetSettings(engine::MakeMemorySettingsStore());
     world.SetClock(std::make_unique<engine::ManualClock>());
     world.random().Seed(11);
     for (int i = 1; i <= 10; ++i) AddLevel(i, 1, i, 1, i, i == 5 || i == 10);
@@ -88,18 +84,8 @@ class MenuTestWorld {
     catalog.AddTip<PassLevelAwardTip>(UITipId::PassLevelAwardTip);
     catalog.AddTip<HintPassLevelTip>(UITipId::HintPassLevelTip);
     for (UITipId id : {UITipId::NoviceGuideTip, UITipId::SettingTip, UITipId::IDFAAward}) catalog.AddTip(id, {});
-    engine::GameObject* root = world.CreateObject("UI");
-    root->SetActive(false);
-    root->AddComponent<engine::Canvas>();
-    ui = root->AddComponent<UIMgr>();
-    catalog.BuildInto(root->transform(), *ui);
-    root->SetActive(true);
+    MountUI(catalog);
     Run(0.2);
-  }
-
-  /// Step the world for s seconds of 1/40 s frames.
-  void Run(double s) {
-    for (double t = 0; t < s - 1e-9; t += kDt) world.Step(kDt);
   }
 
   /// Record level as reached and passed with hp left.
@@ -127,12 +113,6 @@ class MenuTestWorld {
     return t ? t->text : "";
   }
 
-  /// True when the object at path is active in the hierarchy.
-  bool Shown(const std::string& path) const {
-    engine::GameObject* go = world.Find(path);
-    return go && go->activeInHierarchy();
-  }
-
   /// Count the active labels anywhere that read text (toasts, counters).
   int CountText(const std::string& text) const {
     int n = 0;
@@ -144,11 +124,9 @@ class MenuTestWorld {
 
   engine::ManualClock& clock() { return static_cast<engine::ManualClock&>(world.clock()); }
 
-  engine::World world;
   std::shared_ptr<LevelConfig> levels = std::make_shared<LevelConfig>();
   std::shared_ptr<TrapConfig> traps = std::make_shared<TrapConfig>();
   std::shared_ptr<BatchConfig> batches = std::make_shared<BatchConfig>();
-  UIMgr* ui = nullptr;
 };
 
 }  // namespace game::test

@@ -6,7 +6,6 @@
 
 #include "core/ui/UIMgr.h"
 #include "core/ui/UIScreenCatalog.h"
-#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "screens/MainWindow.h"
 #include "screens/gifts/AdvertiseGiftControl.h"
@@ -46,12 +45,7 @@ class MenuTipsWorld : public MenuTestWorld {
     catalog.AddTip<AdvertiseGiftTip>(UITipId::AdvertiseGiftTip);
     for (UITipId id : {UITipId::NoviceGuideTip, UITipId::PassLevelAwardTip, UITipId::HintPassLevelTip})
       catalog.AddTip(id, {});
-    engine::GameObject* root = world.CreateObject("UI");
-    root->SetActive(false);
-    root->AddComponent<engine::Canvas>();
-    ui = root->AddComponent<UIMgr>();
-    catalog.BuildInto(root->transform(), *ui);
-    root->SetActive(true);
+    MountUI(catalog);
     Run(0.2);
   }
 

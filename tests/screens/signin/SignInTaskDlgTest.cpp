@@ -12,7 +12,6 @@
 #include "core/data/TaskDataMgr.h"
 #include "core/ui/UIMgr.h"
 #include "core/ui/UIScreenCatalog.h"
-#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/SettingsStore.h"
 #include "engine/UIEventSystem.h"
@@ -23,6 +22,7 @@
 #include "platform/sdk/QuorvelCallbackManager.h"
 #include "screens/signin/SignInTaskDlg.h"
 #include "screens/signin/UISignInTaskItem.h"
+#include "tests/screens/ScreenTestWorld.h"
 
 namespace {
 
@@ -76,13 +76,7 @@ class SignInTaskDlgTest : public ::testing::Test {
     game::UIScreenCatalog catalog;
     catalog.AddWindow(game::UIWindowID::Main, {});
     catalog.AddDlg<game::SignInTaskDlg>(UIDlgId::SignInTaskDlg);
-    // Built inactive, as the game scene does: the manager collects its screens on waking.
-    engine::GameObject* root = world->CreateObject("UI");
-    root->SetActive(false);
-    root->AddComponent<engine::Canvas>();
-    ui = root->AddComponent<game::UIMgr>();
-    catalog.BuildInto(root->transform(), *ui);
-    root->SetActive(true);
+    ui = game::test::ScreenTestWorld::MountUI(*world, catalog);
     world->Step(kDt);
   }
 

@@ -92,12 +92,7 @@ class SpecialWorld {
     for (UITipId id : {UITipId::NoviceGuideTip, UITipId::MiniMapTip, UITipId::SettingTip, UITipId::IDFAAward,
                        UITipId::PassLevelAwardTip, UITipId::HintPassLevelTip})
       catalog.AddTip(id, {});
-    engine::GameObject* root = m.world.CreateObject("UI");
-    root->SetActive(false);
-    root->AddComponent<engine::Canvas>();
-    m.ui = root->AddComponent<UIMgr>();
-    catalog.BuildInto(root->transform(), *m.ui);
-    root->SetActive(true);
+    m.MountUI(catalog);
     m.Run(0.2);
   }
   // Show the main window again: the page rebuilds its cards.

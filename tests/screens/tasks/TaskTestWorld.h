@@ -19,9 +19,7 @@
 #include "core/effects/OverlaySceneBuilder.h"
 #include "core/ui/UIMgr.h"
 #include "core/ui/UIScreenCatalog.h"
-#include "engine/Canvas.h"
 #include "engine/GameObject.h"
-#include "engine/SettingsStore.h"
 #include "engine/UIButton.h"
 #include "engine/UIText.h"
 #include "engine/WallClock.h"
@@ -30,15 +28,13 @@
 #include "screens/tasks/DayTaskAwardTip.h"
 #include "screens/tasks/NewDayTaskDlg.h"
 #include "screens/tasks/TaskDlg.h"
+#include "tests/screens/ScreenTestWorld.h"
 
 namespace game::test {
 
-class TaskTestWorld {
+class TaskTestWorld : public ScreenTestWorld {
  public:
-  static constexpr double kDt = 1.0 / 40.0;
-
   TaskTestWorld() {
-    world.SetSettings(engine::MakeMemorySettingsStore());
     auto c = std::make_unique<engine::ManualClock>(engine::DateTime{2026, 3, 2, 8, 0, 0});
     clock = c.get();
     world.SetClock(std::move(c));
@@ -116,19 +112,10 @@ class TaskTestWorld {
     catalog.AddDlg<NewDayTaskDlg>(UIDlgId::NewDayTaskDlg);
     catalog.AddDlg<ChestDlg>(UIDlgId::ChestDlg);
     catalog.AddTip<DayTaskAwardTip>(UITipId::DayTaskAwardTip);
-    engine::GameObject* root = world.CreateObject("UI");
-    root->SetActive(false);
-    root->AddComponent<engine::Canvas>();
-    ui = root->AddComponent<UIMgr>();
-    catalog.BuildInto(root->transform(), *ui);
-    root->SetActive(true);
+    MountUI(catalog);
     Run(0.1);
   }
 
-  /// Step the world for s seconds of 1/40 s frames.
-  void Run(double s) {
-    for (double t = 0; t < s - 1e-9; t += kDt) world.Step(kDt);
-  }
   /// Record level as passed with hp left.
   void Pass(int level, int hp = 10) {
     LevelDataMgr& data = world.Get<LevelDataMgr>();
@@ -142,10 +129,6 @@ class TaskTestWorld {
     if (!b || !go->activeInHierarchy()) return false;
     b->onClick.Raise();
     return true;
-  }
-  bool Shown(const std::string& path) {
-    engine::GameObject* go = world.Find(path);
-    return go && go->activeInHierarchy();
   }
   std::string Text(const std::string& path) {
     engine::GameObject* go = world.Find(path);
@@ -161,12 +144,10 @@ class TaskTestWorld {
   int MoneyOn(CurrencyType t, CurrencyChannel c) { return world.Get<CurrencyMgr>().GetCurrencyByTypeNew(t, c); }
   TaskDataMgr& taskData() { return world.Get<TaskDataMgr>(); }
 
-  engine::World world;
   engine::ManualClock* clock = nullptr;
   std::shared_ptr<LevelConfig> levels = std::make_shared<LevelConfig>();
   std::shared_ptr<TaskConfig> tasks = std::make_shared<TaskConfig>();
   std::shared_ptr<ChestConfig> chests = std::make_shared<ChestConfig>();
-  UIMgr* ui = nullptr;
 };
 
 }  // namespace game::test
