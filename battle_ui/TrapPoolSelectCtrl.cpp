@@ -48,6 +48,7 @@
 #include "core/services/Factory.h"
 #include "core/services/GameManager.h"
 #include "core/services/PoolManager.h"
+#include "core/services/PoolObject.h"
 #include "core/sound/SoundManager.h"
 #include "core/sound/SoundSys.h"
 #include "core/startup/Launch.h"
@@ -66,13 +67,27 @@
 #include "platform/ComponentSlot.h"
 #include "platform/StatisticsControl.h"
 #include "platform/sdk/QuorvelSDK.h"
+#include "screens/cards/TrapAttributeTable.h"
+#include "screens/cards/UIAttributeItem.h"
 
 namespace game {
 
 namespace {
 
+// The pool's card grid inside its 680 x 880 list.
+constexpr int kPoolColumns = 4;
+constexpr float kPoolCellWidth = 170.0f;
+constexpr float kPoolCellHeight = 200.0f;
+constexpr float kPoolTopY = 340.0f;
+
+}  // namespace
+
+namespace {
+
 constexpr int kSpringBoard = 10001;  // TrapEnum::SpringBoard
 constexpr int kBoxingGlove = 10002;  // TrapEnum::BoxingGlove
+// Seconds a card flash plays before its copy goes back to the pool.
+constexpr float kCardFlashTime = 1.0f;
 
 // ---- tutorial calls ----
 
@@ -194,6 +209,12 @@ void TrapPoolSelectCtrl::Subscribe() {
     wave->OnWaveSelectOverAction.Add(this, [this] { OverWaveSelect(); });
     wave_ = wave;
   }
+  // The wave choice's last lesson step points at the next-wave button some time after the button
+  // shows, so its finger hint follows the steps as they enter (the step is not current yet then).
+  w.Get<NoviceGuideMgr>().OnGruideStepEnterAction.Add(this, [this](GuideStepEnum step) {
+    if (!IsBetweenWaves()) return;
+    Show(nextFingerHintGo, !world().Get<LevelDataMgr>().IsPassLevel(5) && step != Step::WaveSelect_End);
+  });
 }
 
 void TrapPoolSelectCtrl::Unsubscribe() {
@@ -204,6 +225,7 @@ void TrapPoolSelectCtrl::Unsubscribe() {
     wave->OnAdditionSelectEffectAction.RemoveAll(this);
     wave->OnWaveSelectOverAction.RemoveAll(this);
   }
+  if (NoviceGuideMgr* guide = world().TryGet<NoviceGuideMgr>()) guide->OnGruideStepEnterAction.RemoveAll(this);
   scene_.Reset();
   traps_.Reset();
   spawner_.Reset();
@@ -344,6 +366,18 @@ void TrapPoolSelectCtrl::PoolInitData() {
     item->InitData(id, IsChecked(id));
     poolItemList.emplace_back(item);
     go->SetActive(cards.IsOwnCard(id));
+  }
+  // The owned cards in rows of four, in table order, so each one can be seen and tapped.
+  int shown = 0;
+  for (const auto& ref : poolItemList) {
+    UITrapSelectItem* item = ref.Get();
+    if (!item || !item->gameObject()->activeSelf()) continue;
+    if (auto* rect = item->GetComponent<engine::UIRect>()) {
+      const int col = shown % kPoolColumns, row = shown / kPoolColumns;
+      rect->SetAnchoredPosition({kPoolCellWidth * (static_cast<float>(col) - (kPoolColumns - 1) / 2.0f),
+                                 kPoolTopY - kPoolCellHeight * static_cast<float>(row)});
+    }
+    ++shown;
   }
 }
 
@@ -957,29 +991,55 @@ void TrapPoolSelectCtrl::Layout(engine::GameObject& root, TrapPoolSelectCtrl& ct
   bg->AddComponent<UIPoolBgTouch>()->pool = &ctrl;
   ctrl.bgImage = bgImg;
 
-  // The sliding pool with its card template.
+  // The sliding pool with its card template; the card itself takes the press and the long press.
   engine::GameObject* pool = UILayout::Element(root, "Pool", {kPoolClosedX, 200}, {700, 900});
   ctrl.poolLoadRectTfm = pool;
   ctrl.poolParent = UILayout::Element(*pool, "Items", {0, 0}, {680, 880});
   engine::GameObject* item = UILayout::Element(*pool, "PoolItem", {0, 0}, {130, 170});
   auto* sel = item->AddComponent<UITrapSelectItem>();
-  sel->iconImage = UILayout::Image(*item, "Icon", {0, 20}, {110, 110}, "");
-  sel->goldNumText = UILayout::Label(*item, "Price", {0, -50}, {120, 30}, "");
-  sel->lvText = UILayout::Label(*item, "Lv", {0, 65}, {120, 30}, "");
-  sel->checkedGo = UILayout::Image(*item, "Tick", {45, 65}, {30, 30}, "tick")->gameObject();
-  sel->maskGo = UILayout::Image(*item, "Lock", {0, 0}, {130, 170}, "lock")->gameObject();
-  sel->newGo = UILayout::Image(*item, "New", {-45, 65}, {30, 30}, "new")->gameObject();
+  sel->bgSprites = {"card_bg_special", "card_bg_white", "card_bg_blue", "card_bg_purple", "card_bg_orange"};
+  engine::GameObject* frame = UILayout::Image(*item, "Select", {0, 0}, {146, 186}, "card_select")->gameObject();
+  frame->SetActive(false);
+  sel->selectGo = frame;
+  // The card body moves under the highlight frame, so its marks travel with it.
+  engine::GameObject* body = UILayout::Image(*item, "Body", {0, 0}, {130, 170}, "card_bg_white")->gameObject();
+  sel->normalLoadGo = body;
+  sel->iconImage = UILayout::Image(*body, "Icon", {0, 20}, {110, 110}, "");
+  sel->goldNumText = UILayout::Label(*body, "Price", {0, -50}, {120, 30}, "");
+  sel->lvText = UILayout::Label(*body, "Lv", {0, 65}, {120, 30}, "");
+  sel->checkedGo = UILayout::Image(*body, "Tick", {45, 65}, {30, 30}, "tick")->gameObject();
+  sel->upBtnGo = UILayout::Image(*body, "Up", {45, -65}, {36, 36}, "card_up")->gameObject();
+  sel->downBtnGo = UILayout::Image(*body, "Down", {45, -65}, {36, 36}, "card_down")->gameObject();
+  sel->maskGo = UILayout::Image(*body, "Lock", {0, 0}, {130, 170}, "lock")->gameObject();
+  sel->newGo = UILayout::Image(*body, "New", {-45, 65}, {30, 30}, "new")->gameObject();
+  sel->constantGo = UILayout::Image(*body, "Constant", {0, 0}, {130, 170}, "locked")->gameObject();
+  sel->constantGo.Get()->SetActive(false);
   UILayout::Button(*item, "SelectBtn", {0, 0}, {130, 170}, "", "");
   item->SetActive(false);
   ctrl.poolTrapItem = item;
 
-  // The information panel of a long press.
-  engine::GameObject* infoGo = UILayout::Element(root, "TrapInfo", {0, 300}, {600, 500});
+  // The information panel of a long press: its body is placed above the pressed card. Only its
+  // close button takes taps, so the panel showing under the finger does not end the press.
+  engine::GameObject* infoGo = UILayout::Stretched(root, "TrapInfo");
   auto* info = infoGo->AddComponent<UITrapInfo>();
-  info->nameText = UILayout::Label(*infoGo, "Name", {0, 200}, {560, 50}, "");
-  info->lvText = UILayout::Label(*infoGo, "Lv", {0, 150}, {560, 40}, "");
-  info->mesText = UILayout::Label(*infoGo, "Describe", {0, 100}, {560, 60}, "");
-  info->attributeGroup = &UILayout::Element(*infoGo, "Attributes", {0, -100}, {560, 300})->transform();
+  engine::GameObject* panel = UILayout::Image(*infoGo, "Panel", {0, 300}, {760, 900}, "info_panel")->gameObject();
+  info->loadRect = panel->GetComponent<engine::UIRect>();
+  info->iconImage = UILayout::Image(*panel, "Icon", {-270, 340}, {160, 160}, "");
+  info->nameText = UILayout::Label(*panel, "Name", {80, 380}, {520, 50}, "");
+  info->lvText = UILayout::Label(*panel, "Lv", {80, 320}, {520, 40}, "");
+  info->mesText = UILayout::Label(*panel, "Describe", {0, 200}, {700, 120}, "");
+  engine::GameObject* attrs = UILayout::Element(*panel, "Attributes", {0, -150}, {700, 600});
+  info->attributeGroup = &attrs->transform();
+  // The rows go down from the top of the list.
+  info->itemGo = UIAttributeItem::BuildTemplate(*attrs);
+  if (auto* rowRect = info->itemGo.Get()->GetComponent<engine::UIRect>()) rowRect->SetAnchoredPosition({0, 270});
+  for (int i = 0; i < TrapAttributeTable::kCount; ++i) info->iconSprites.push_back("attribute_" + std::to_string(i));
+  for (engine::UIImage* img : infoGo->GetComponentsInChildren<engine::UIImage>(true)) img->raycastTarget = false;
+  engine::UIButton* close = UILayout::Button(*panel, "CloseBtn", {330, 400}, {80, 80}, "X", "close");
+  engine::Ref<UITrapInfo> infoRef(info);
+  close->onClick.Add(info, [infoRef] {
+    if (UITrapInfo* i = infoRef.Get()) i->Btn_OnCloseClick();
+  });
   infoGo->SetActive(false);
   ctrl.trapInfo = info;
 
@@ -997,7 +1057,8 @@ void TrapPoolSelectCtrl::Layout(engine::GameObject& root, TrapPoolSelectCtrl& ct
         UILayout::Button(*slots, "Slot" + std::to_string(i), {-360.0f + 180.0f * i, 0}, {160, 170}, "", "slot");
     engine::GameObject* go = btn->gameObject();
     auto* slot = go->AddComponent<UITrapCheckedItem>();
-    engine::GameObject* face = UILayout::Element(*go, "Card", {0, 0}, {160, 170});
+    slot->bgSprites = {"card_bg_special", "card_bg_white", "card_bg_blue", "card_bg_purple", "card_bg_orange"};
+    engine::GameObject* face = UILayout::Image(*go, "Card", {0, 0}, {160, 170}, "card_bg_white")->gameObject();
     slot->checkedGo = face;
     slot->iconImage = UILayout::Image(*face, "Icon", {0, 15}, {120, 120}, "");
     slot->priceText = UILayout::Label(*face, "Price", {0, -60}, {150, 30}, "");
@@ -1005,12 +1066,37 @@ void TrapPoolSelectCtrl::Layout(engine::GameObject& root, TrapPoolSelectCtrl& ct
     engine::GameObject* number = UILayout::Element(*face, "Number", {50, 60}, {70, 30});
     slot->numberText = UILayout::Label(*number, "Text", {0, 0}, {70, 30}, "");
     slot->maskImage = UILayout::Image(*face, "Mask", {0, 0}, {160, 170}, "mask");
+    slot->maskImage.Get()->type = engine::UIImage::Type::Filled;
     slot->maskGo = slot->maskImage.Get()->gameObject();
-    auto* marks = UILayout::Element(*go, "Debuff", {0, 0}, {160, 170})->AddComponent<UITrapDebuffEffect>();
+    // Template of the buff flash; its copies play over the card and go back to the pool.
+    engine::GameObject* buffFlash = UILayout::Image(*go, "AdditionFlash", {0, 0}, {200, 210}, "card_buff_flash")->gameObject();
+    buffFlash->AddComponent<PoolObject>()->lifeTime = kCardFlashTime;
+    buffFlash->SetActive(false);
+    slot->additionEffect = buffFlash;
+    engine::GameObject* marksGo = UILayout::Element(*go, "Debuff", {0, 0}, {160, 170});
+    auto* marks = marksGo->AddComponent<UITrapDebuffEffect>();
     marks->checkedItem = slot;
-    marks->forbiddenGo = UILayout::Image(*marks->gameObject(), "Forbidden", {0, 0}, {160, 170}, "forbidden")->gameObject();
-    marks->constantGo = UILayout::Image(*marks->gameObject(), "Locked", {0, 0}, {160, 170}, "locked")->gameObject();
+    marks->forbiddenGo = UILayout::Image(*marksGo, "Forbidden", {0, 0}, {160, 170}, "forbidden")->gameObject();
+    marks->constantGo = UILayout::Image(*marksGo, "Locked", {0, 0}, {160, 170}, "locked")->gameObject();
+    // The weakened icons sit in a row along the card's top edge, the low-gold warning above it.
+    marks->groundDamageDownIcon = UILayout::Image(*marksGo, "GroundDamageDown", {-55, 95}, {36, 36}, "debuff_ground_damage")->gameObject();
+    marks->groundCDDownIcon = UILayout::Image(*marksGo, "GroundCDDown", {-18, 95}, {36, 36}, "debuff_ground_cd")->gameObject();
+    marks->wallDamageDownIcon = UILayout::Image(*marksGo, "WallDamageDown", {18, 95}, {36, 36}, "debuff_wall_damage")->gameObject();
+    marks->wallCDDownIcon = UILayout::Image(*marksGo, "WallCDDown", {55, 95}, {36, 36}, "debuff_wall_cd")->gameObject();
+    marks->limitMoneyIcon = UILayout::Image(*marksGo, "LimitMoney", {0, 135}, {50, 50}, "debuff_limit_money")->gameObject();
+    marks->limitMoneyEffectGo = UILayout::Image(*marksGo, "LimitMoneyEffect", {0, 0}, {180, 190}, "debuff_limit_money_effect")->gameObject();
+    engine::GameObject* weakFlash = UILayout::Image(*marksGo, "WeakFlash", {0, 0}, {200, 210}, "card_weak_flash")->gameObject();
+    weakFlash->AddComponent<PoolObject>()->lifeTime = kCardFlashTime;
+    weakFlash->SetActive(false);
+    marks->weakEffectGo = weakFlash;
+    for (engine::GameObject* mark : {marks->groundDamageDownIcon.Get(), marks->groundCDDownIcon.Get(),
+                                     marks->wallDamageDownIcon.Get(), marks->wallCDDownIcon.Get(),
+                                     marks->limitMoneyIcon.Get(), marks->limitMoneyEffectGo.Get()})
+      mark->SetActive(false);
     slot->debuffEffectC = marks;
+    // The slot's button picture alone takes the taps and the drag.
+    for (engine::UIImage* img : go->GetComponentsInChildren<engine::UIImage>(true))
+      if (img->gameObject() != go) img->raycastTarget = false;
     // A carried card is placed by dragging it onto the map.
     go->AddComponent<UITrapDrag>()->trapChecked = slot;
     engine::Ref<UITrapCheckedItem> ref(slot);

@@ -1,6 +1,7 @@
 #include "battle/bot/BattleBot.h"
 
 #include "battle_ui/buff/PlayingBuffDlg.h"
+#include "battle_ui/buff/RecoveryHpTip.h"
 #include "battle_ui/wave/UIWaveSelectItem.h"
 #include "battle_ui/wave/WaveSelectDlg.h"
 #include "core/ui/UIMgr.h"
@@ -138,6 +139,10 @@ void BattleBot::AnswerDialogs() {
   if (ui->IsShowByDlg(UIDlgId::PlayingBuffDlg))
     if (auto* buff = dynamic_cast<PlayingBuffDlg*>(ui->FindDlg(UIDlgId::PlayingBuffDlg)))
       buff->Btn_OnCloseClick();
+  // The house repair before the last wave is declined too.
+  if (ui->IsShowByTip(UITipId::RecoveryHpTip))
+    if (auto* repair = dynamic_cast<RecoveryHpTip*>(ui->FindTip(UITipId::RecoveryHpTip)))
+      repair->Btn_OnContinueClick();
   // The wave choice: open the offers, then take the first one shown.
   if (!ui->IsShowByDlg(UIDlgId::WaveSelectDlg)) return;
   auto* choice = dynamic_cast<WaveSelectDlg*>(ui->FindDlg(UIDlgId::WaveSelectDlg));

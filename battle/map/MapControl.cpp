@@ -32,10 +32,15 @@ void MapControl::Awake() {
 }
 
 void MapControl::Start() {
-  // A battle scene made by a start button inside a frame starts only after that start built the
-  // battle's map (an endless or special level): keep it rather than build the current level's.
-  //TMP if (curLevelMode) return;
   SceneControl* sc = SceneControl::Instance(world());
+  // A battle scene made by a start button inside a frame starts only after that start built the
+  // battle's map (an endless or special level): build that battle's map again, not the current
+  // level's, and leave the battle's level as the start set it.
+  if (curLevelMode && sc) {
+    if (isNormalLevel) CreateMap(sc->CurLevel);
+    else CreateMapPro(sc->CurLevelPro);
+    return;
+  }
   auto& levels = world().Get<LevelDataMgr>();
   int level = levels.GetCurLevel();
   if (isOpenTest) {

@@ -1,5 +1,7 @@
 #include "battle_ui/cards/UITrapInfo.h"
 
+#include <algorithm>
+
 #include "battle_ui/cards/CardVisuals.h"
 #include "core/config/ConfigAssetsMgr.h"
 #include "core/config/TrapConfig.h"
@@ -42,7 +44,10 @@ void UITrapInfo::InitData(int trapId, engine::UIRect* rect) {
   if (body && rect && parentRect) {
     if (const UIDynamicEffectMgr* overlay = CardVisuals::Overlay(w)) {
       engine::Vector3 at = overlay->CalPositionAt(&rect->transform(), parentRect);
-      body->SetAnchoredPosition({at.x, at.y + kAbovePressed});
+      // Above the pressed card, but kept inside the window so its close button stays on screen.
+      const engine::Vector2 room = (parentRect->size() - body->size()) * 0.5f;
+      body->SetAnchoredPosition({std::clamp(at.x, -std::max(room.x, 0.0f), std::max(room.x, 0.0f)),
+                                 std::clamp(at.y + kAbovePressed, -std::max(room.y, 0.0f), std::max(room.y, 0.0f))});
     }
   }
   if (!row) return;
@@ -59,8 +64,14 @@ void UITrapInfo::InitData(int trapId, engine::UIRect* rect) {
   engine::Transform* group = attributeGroup.Get();
   const engine::GameObject* tmpl = itemGo.Get();
   if (!group || !tmpl) return;
+  // Rows go down from the template's place, one row height apart.
+  const engine::UIRect* tmplRect = tmpl->GetComponent<engine::UIRect>();
+  const engine::Vector2 first = tmplRect ? tmplRect->anchoredPosition() : engine::Vector2{};
+  const float step = tmplRect ? tmplRect->size().y : 0.0f;
   for (const AttributeRow& r : AttributeRows(*row)) {
     engine::GameObject* go = w.Instantiate(*tmpl, group);
+    if (auto* rect = go->GetComponent<engine::UIRect>())
+      rect->SetAnchoredPosition({first.x, first.y - step * static_cast<float>(itemList.size())});
     go->SetActive(true);
     if (UIAttributeItem* item = go->GetComponent<UIAttributeItem>())
       item->SetAttributeData(TrapAttributeTable::Icon(iconSprites, r.iconIndex), r.label, r.value, "", false);

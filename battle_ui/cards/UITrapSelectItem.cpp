@@ -182,7 +182,16 @@ void UITrapSelectItem::ReleasePress() {
   if (TrapPoolSelectCtrl* pool = TrapPoolSelectCtrl::Instance(world())) pool->HideTrapInfo();
 }
 
-void UITrapSelectItem::OnPointerUp(engine::PointerEventData&) { ReleasePress(); }
+void UITrapSelectItem::OnPointerUp(engine::PointerEventData& e) {
+  // The card takes the press (it listens for the long press), so no click ever reaches its select
+  // button: a short press that lifts over the card is the tap. A click that does reach the button
+  // is caught by the tap lock.
+  const engine::GameObject* over = e.pointerCurrentRaycast.Get();
+  const bool tap = IsDown && !isPress && e.eligibleForClick && over &&
+                   (over == gameObject() || gameObject()->transform().IsAncestorOf(&over->transform()));
+  ReleasePress();
+  if (tap) Btn_OnNewSelectClick();
+}
 
 void UITrapSelectItem::OnPointerExit(engine::PointerEventData&) { ReleasePress(); }
 

@@ -342,8 +342,9 @@ void LevelPanel::GameStart() {
   auto done = [me] {
     if (me) me->OnStartEffectDone();
   };
-  if (UIDynamicEffectMgr* fx = UIDynamicEffectMgr::Instance()) fx->CreatePowerEffect(done, cost);
-  else Invoke(done, kPowerEffectTime);
+  // Without the effect (or its label) nobody calls back: wait the effect's time here.
+  UIDynamicEffectMgr* fx = UIDynamicEffectMgr::Instance();
+  if (!fx || !fx->CreatePowerEffect(done, cost)) Invoke(done, kPowerEffectTime);
   ADjustAgent::Instance().App_BeginGame(std::to_string(level));
 }
 

@@ -272,7 +272,9 @@ TEST(MainRoad, ANewPlayerWinsLevelOneThroughTheScreensAndReturnsToTheMainWindow)
   ASSERT_EQ(g.Tap("UI/ResultDlg/ContinueBtn"), "");
   ASSERT_TRUE(g.RunUntil([&] { return g.Shown("UI/MainWindow") && !g.Shown("UI/PlayWindow"); }, 5));
   EXPECT_TRUE(g.world.Get<LevelDataMgr>().IsPassLevel(1));
-  if (TrapSpawner* t = TrapSpawner::Instance(g.world)) EXPECT_TRUE(t->trapItemList.empty());
+  if (TrapSpawner* t = TrapSpawner::Instance(g.world)) {
+    EXPECT_TRUE(t->trapItemList.empty());
+  }
 }
 
 }  // namespace

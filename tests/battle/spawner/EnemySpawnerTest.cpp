@@ -182,7 +182,9 @@ TEST(EnemySpawnerSpecial, TheSlotGridOfTwoPathsAndTenSeconds) {
       }
       EXPECT_EQ(first, 0) << "the first enemy comes at second 0";
       EXPECT_EQ(lastId, 2);
-      if (!otherAtLastRow) EXPECT_EQ(lastTime, 8) << "the last enemy goes to second T - 2 = 8";
+      if (!otherAtLastRow) {
+        EXPECT_EQ(lastTime, 8) << "the last enemy goes to second T - 2 = 8";
+      }
     }
   }
 }

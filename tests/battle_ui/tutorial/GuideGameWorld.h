@@ -6,6 +6,8 @@
 // built. Every step the tutorial enters is logged in order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -161,11 +163,18 @@ class GuideGame {
     }
     return finger;
   }
-  /// Drag the carried card of slot onto map cell (x, y).
+  /// Drag the carried card of slot onto map cell (x, y), the finger moving about 30 pixels a
+  /// frame (a drag has begun before the finger leaves the card, as with a real finger).
   std::string DragSlot(int slot, int x, int y) {
     const auto finger = FingerOver(x, y);
     if (!finger) return "no cell";
-    return Play(input().Drag(std::string(kPlay) + "Slots/Slot" + std::to_string(slot), *finger, 10));
+    const std::string path = std::string(kPlay) + "Slots/Slot" + std::to_string(slot);
+    engine::GameObject* card = world.Find(path);
+    engine::Vector2 from{};
+    if (!card || !input().ScreenPointOf(*card, from)) return "no card";
+    const float dx = finger->x - from.x, dy = finger->y - from.y;
+    const int steps = std::max(10, static_cast<int>(std::sqrt(dx * dx + dy * dy) / 30.0f));
+    return Play(input().Drag(path, *finger, steps));
   }
 
   engine::UIEventSystem& input() { return world.Get<engine::UIEventSystem>(); }
