@@ -75,6 +75,10 @@ class LogEndpoint {
     while (!url.empty() && url.back() == '/') url.pop_back();
     return url;
   }
+  // The server's thread writes what it receives: stop it before that goes.
+  ~LogEndpoint() { server_.Stop(); }
+  LogEndpoint(const LogEndpoint&) = delete;
+  LogEndpoint& operator=(const LogEndpoint&) = delete;
   tools::LocalHttpServer& server() { return server_; }
   size_t count() const {
     std::lock_guard<std::mutex> lock(mutex_);

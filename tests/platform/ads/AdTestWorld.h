@@ -53,6 +53,10 @@ class LogEndpoint {
       return tools::HttpReply{200, "", "text/plain", {}};
     });
   }
+  // The server's thread writes the records: stop it before they go.
+  ~LogEndpoint() { server_.Stop(); }
+  LogEndpoint(const LogEndpoint&) = delete;
+  LogEndpoint& operator=(const LogEndpoint&) = delete;
   bool started() const { return started_; }
   std::string host() const {
     std::string url = server_.Url("");

@@ -200,10 +200,11 @@ TEST_F(QuorvelBridgeTest, ReceiverObjectIsMadeOnceAndAPlacedSecondOneGoes) {
   ASSERT_NE(receiver, nullptr);
   auto* first = receiver->GetComponent<game::QuorvelNS::QuorvelApiAndroid2Game>();
   EXPECT_EQ(QuorvelCallbackBase::instance(g.world), first);
-  auto* second =
-      g.world.CreateObject("Placed")->AddComponent<game::QuorvelNS::QuorvelApiAndroid2Game>();
+  // Held weakly: the second receiver is gone after the frame.
+  engine::Ref<game::QuorvelNS::QuorvelApiAndroid2Game> second(
+      g.world.CreateObject("Placed")->AddComponent<game::QuorvelNS::QuorvelApiAndroid2Game>());
   g.world.Step(kDt);
-  EXPECT_TRUE(second->destroyed());
+  EXPECT_FALSE(second);
   EXPECT_EQ(QuorvelCallbackBase::instance(g.world), first);
   EXPECT_TRUE(g.platform.bridge.HasReceiver(kReceiver));
 }

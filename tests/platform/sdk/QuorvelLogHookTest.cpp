@@ -75,9 +75,11 @@ TEST_F(QuorvelLogHookTest, ALineFromAnotherThreadIsReportedOnTheMainThreadNextFr
 
 TEST_F(QuorvelLogHookTest, ASecondReceiverStopsListeningWhenItGoes) {
   g.sdk();
-  auto* second = g.world.CreateObject("Placed")->AddComponent<QuorvelApiAndroid2Game>();
+  // Held weakly: the second receiver is gone after the frame.
+  engine::Ref<QuorvelApiAndroid2Game> second(
+      g.world.CreateObject("Placed")->AddComponent<QuorvelApiAndroid2Game>());
   g.world.Step(kDt);
-  ASSERT_TRUE(second->destroyed());
+  ASSERT_FALSE(second);
   Log::Error("once");
   EXPECT_EQ(Reports().size(), 1u);
 }
