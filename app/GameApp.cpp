@@ -86,7 +86,8 @@ std::string GameApp::Usage() {
          "  --script FILE  run the commands in FILE with fixed 1/40 s frames, then exit\n"
          "                 (exit code 1 if a command was wrong)\n"
          "  --frames N     run N frames and exit\n"
-         "  --scene NAME   start at scene NAME (SDKDemo: the ads SDK's developer screen)\n"
+         "  --scene NAME   start at scene NAME (SDKDemo: the ads SDK's developer screen, in\n"
+         "                 developer builds)\n"
          "  --debug        write the debug log to standard error\n"
          "Without --script or --frames the game reads commands from standard input.\n";
 }

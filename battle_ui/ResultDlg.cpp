@@ -90,7 +90,7 @@ void ResultDlg::Btn_OnDoubleGoldClick() {
   if (isStopClick) return;
   isStopClick = true;
   if (UIGoldAwardDial* d = dial()) vedioMul = d->StopRotate();
-  ResultDlgCommon::RequestVideo(*this, AdLocation::Result_DoubleGold, isStopClick,
+  ResultDlgCommon::RequestVideo(*this, AdLocation::Result_DoubleGold,
                                 [ref = engine::Ref<ResultDlg>(this)](bool ok) {
                                   // The dialog may be gone when the video ends.
                                   if (ResultDlg* d = ref.Get()) d->CallBack(ok);
@@ -107,9 +107,13 @@ void ResultDlg::CallBack(bool success) {
       g->CoinItemUpdate(target);
       extra = target - g->awardGoldNum;
     }
-    CurrencyMgr& wallet = w.Get<CurrencyMgr>();
-    wallet.AddCurrency(CurrencyType::Gold, extra, kResultGoldScene);
-    wallet.AddCurrencyNew(CurrencyChannel::Vedio, CurrencyType::Gold, extra);
+    // Only a gain is credited: a multiplier that does not raise the gold (below 1, or on
+    // nothing) must not reach the wallet, which would take a negative amount off it.
+    if (extra > 0) {
+      CurrencyMgr& wallet = w.Get<CurrencyMgr>();
+      wallet.AddCurrency(CurrencyType::Gold, extra, kResultGoldScene);
+      wallet.AddCurrencyNew(CurrencyChannel::Vedio, CurrencyType::Gold, extra);
+    }
     if (engine::GameObject* b = doubleButtonGo.Get()) b->SetActive(false);
     w.Get<TaskDataMgr>().TaskDataRecord(TaskType::VedioNum, 1);
   }

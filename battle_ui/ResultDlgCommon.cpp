@@ -10,7 +10,6 @@
 #include "engine/UIButton.h"
 #include "engine/UIText.h"
 #include "engine/World.h"
-#include "platform/QuorvelAgent.h"
 #include "platform/SDKControl.h"
 
 namespace game {
@@ -58,18 +57,16 @@ void ResultDlgCommon::ShowOutcome(engine::Component& dlg, bool isSuccess, const 
   if (engine::GameObject* g = defeatedGo.Get()) g->SetActive(!isSuccess);
 }
 
-void ResultDlgCommon::RequestVideo(engine::Component& dlg, AdLocation location, bool& stopClick,
+void ResultDlgCommon::RequestVideo(engine::Component& dlg, AdLocation location,
                                    std::function<void(bool)> answer) {
   // The routine belongs to the dialog: it does not run once the dialog is gone.
   dlg.Invoke(
-      [&dlg, location, &stopClick, answer = std::move(answer)] {
+      [&dlg, location, answer = std::move(answer)] {
         engine::World& w = dlg.world();
         SceneControl* sc = SceneControl::Instance(w);
-        const bool ready = QuorvelAgent::Instance(w).HasReward(AdLocationName(location));
+        // The facade answers every request (false when no video can be shown), and the
+        // answer frees the buttons.
         SDKControl::Instance(w).ShowAd(sc ? sc->NormalLevelConvert() : 0, location, answer, AdType::VIDEO);
-        // With no video ready no answer ever comes: free the buttons, or continue (the only way
-        // out) would stay blocked for good.
-        if (!ready) stopClick = false;
       },
       1.0);
 }

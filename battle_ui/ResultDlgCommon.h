@@ -35,9 +35,9 @@ class ResultDlgCommon {
                           const engine::Ref<engine::GameObject>& successGo,
                           const engine::Ref<engine::GameObject>& defeatedGo,
                           const engine::Ref<engine::GameObject>& fireworksGo);
-  /// Ask for the video at location 1 s after the dial stopped; answer gets its reply (it must
-  /// guard the dialog itself). With no video ready no reply comes, so stopClick is cleared.
-  static void RequestVideo(engine::Component& dlg, AdLocation location, bool& stopClick,
+  /// Ask for the video at location 1 s after the dial stopped; answer gets its reply, false
+  /// when no video can be shown (it must guard the dialog itself and free its buttons).
+  static void RequestVideo(engine::Component& dlg, AdLocation location,
                            std::function<void(bool)> answer);
 };
 

@@ -14,7 +14,6 @@
 #include "engine/UIText.h"
 #include "engine/World.h"
 #include "platform/SDKControl.h"
-#include "platform/QuorvelAgent.h"
 #include "platform/StatisticsControl.h"
 
 namespace game {
@@ -74,7 +73,6 @@ void ReviveDlg::Btn_OnReviveClick() {
   isCountDown = false;
   engine::World& w = world();
   SceneControl* sc = SceneControl::Instance(w);
-  const bool ready = QuorvelAgent::Instance(w).HasReward(AdLocationName(AdLocation::Special_Revive));
   SDKControl::Instance(w).ShowAd(sc ? sc->CurLevel : 0, AdLocation::Special_Revive,
                                  [ref = engine::Ref<ReviveDlg>(this)](bool ok) {
                                    // A late answer for a dialog already closed is dropped.
@@ -82,9 +80,7 @@ void ReviveDlg::Btn_OnReviveClick() {
                                      d->CallBack(ok);
                                  },
                                  AdType::VIDEO);
-  // With no video ready no answer ever comes: count on, so the offer still runs out (and the
-  // give-up button still shows) instead of holding the battle for good.
-  if (!ready && gameObject()->activeInHierarchy()) isCountDown = true;
+  // Every request is answered; with no video the answer is false and the battle is lost.
 }
 
 void ReviveDlg::CallBack(bool success) {

@@ -1,5 +1,6 @@
 #include "battle_ui/SpecialResultDlg.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/SceneControl.h"
@@ -102,6 +103,7 @@ void SpecialResultDlg::SetParams(const ParamsPtr& p) {
   levels.PassLevelPro(curLevelInfo.index, starNum);
 
   awardNumber = curLevelInfo.waveGoldAward * (starNum + 1);
+  videoExtra_ = 0;
   if (!isDiamond && sc) awardNumber += sc->LevelAwardGoldNum;
   if (UIResultAwardItem* item = firstItem()) {
     item->gameObject()->SetActive(true);
@@ -129,7 +131,7 @@ void SpecialResultDlg::Btn_OnDoubleGoldClick() {
   if (isStopClick) return;
   isStopClick = true;
   if (UIGoldAwardDial* d = dial()) vedioMul = d->StopRotate();
-  ResultDlgCommon::RequestVideo(*this, AdLocation::Special_Result_DoubleGold, isStopClick,
+  ResultDlgCommon::RequestVideo(*this, AdLocation::Special_Result_DoubleGold,
                                 [ref = engine::Ref<SpecialResultDlg>(this)](bool ok) {
                                   if (SpecialResultDlg* d = ref.Get()) d->CallBack(ok);
                                 });
@@ -138,11 +140,16 @@ void SpecialResultDlg::Btn_OnDoubleGoldClick() {
 void SpecialResultDlg::CallBack(bool success) {
   if (success) {
     engine::World& w = world();
+    const int before = awardNumber;
     awardNumber = ResultDlgCommon::TruncMul(vedioMul, awardNumber);
     if (UIResultAwardItem* item = firstItem()) item->InitData(isDiamond ? 2 : 0, awardNumber, true);
     if (engine::GameObject* b = doubleButtonGo.Get()) b->SetActive(false);
-    w.Get<CurrencyMgr>().AddCurrencyNew(CurrencyChannel::Vedio,
-                                        isDiamond ? CurrencyType::Diamond : CurrencyType::Gold, awardNumber);
+    // The video's tally takes only what the video added; continue books the amount from before
+    // the video on the normal tally (the video channel raises the normal tally as well).
+    videoExtra_ = std::max(awardNumber - before, 0);
+    if (videoExtra_ > 0)
+      w.Get<CurrencyMgr>().AddCurrencyNew(CurrencyChannel::Vedio,
+                                          isDiamond ? CurrencyType::Diamond : CurrencyType::Gold, videoExtra_);
     w.Get<TaskDataMgr>().TaskDataRecord(TaskType::VedioNum, 1);
   }
   isStopClick = false;
@@ -154,9 +161,10 @@ void SpecialResultDlg::Btn_OnContinueClick() {
   const CurrencyType currency = isDiamond ? CurrencyType::Diamond : CurrencyType::Gold;
   CurrencyMgr& wallet = w.Get<CurrencyMgr>();
   wallet.AddCurrency(currency, awardNumber, kSpecialRewardScene);
-  wallet.AddCurrencyNew(CurrencyChannel::Normal, currency, awardNumber);
+  wallet.AddCurrencyNew(CurrencyChannel::Normal, currency, std::max(awardNumber - videoExtra_, 0));
   // Paid once: a second tap in the same frame must not credit again.
   awardNumber = 0;
+  videoExtra_ = 0;
   UIMgr* ui = UIMgr::Instance(w);
   if (ui) ui->ChangeWindow(UIWindowID::Main);
   if (SceneControl* sc = SceneControl::Instance(w)) sc->ClearScene();

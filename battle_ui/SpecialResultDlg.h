@@ -67,6 +67,8 @@ class SpecialResultDlg : public engine::Behaviour<SpecialResultDlg, NewUIDlg> {
  private:
   UIGoldAwardDial* dial() const;
   UIResultAwardItem* firstItem() const;
+  // What the multiplier video added to awardNumber (booked on the video tally at once).
+  int videoExtra_ = 0;
 };
 
 }  // namespace game

@@ -414,7 +414,9 @@ void TrapPoolSelectCtrl::SetPoolActive(int activeNum, std::function<void()> cb) 
 }
 
 void TrapPoolSelectCtrl::Btn_OnChangePoolClick() {
-  if (isSelectWait) return;
+  // While the pool slides out after Finish the arrow must not reopen it: the reopening would
+  // kill the slide-out and its finish steps with it, leaving the battle unable to start.
+  if (isSelectWait || finishing_) return;
   SetPoolActive(0, nullptr);
 }
 

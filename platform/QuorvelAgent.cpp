@@ -42,14 +42,15 @@ bool QuorvelAgent::HasReward(const std::string& AdLocation) {
   return QuorvelNS::QuorvelSDK::getInstance(world()).hasRewardedVideoAd(AdLocation);
 }
 
-void QuorvelAgent::ShowReward(const std::string& AdLocation) {
+bool QuorvelAgent::ShowReward(const std::string& AdLocation) {
   if (HasReward(AdLocation)) {
     QuorvelNS::QuorvelSDK::getInstance(world()).showRewardedVideoAd(AdLocation);
-    return;
+    return true;
   }
   if (UIDynamicEffectMgr* effects = UIDynamicEffectMgr::Instance())
     effects->ShowCommonTipsEffect(nullptr, kNoAdsTip);
   world().Get<engine::AudioSystem>().SetVolume(1.0f);
+  return false;
 }
 
 }  // namespace game

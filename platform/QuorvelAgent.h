@@ -24,8 +24,10 @@ class QuorvelAgent : public engine::Behaviour<QuorvelAgent> {
   /// Return the agent of world, creating it on first use.
   static QuorvelAgent& Instance(engine::World& world);
 
-  /// Show a rewarded video at the placement, or the tip "No ads for now" (and sound back on).
-  void ShowReward(const std::string& AdLocation);
+  /// Show a rewarded video at the placement and return true, or show the tip "No ads for now",
+  /// turn the sound back on and return false (no close event will follow). A bridge failure is
+  /// raised to the caller.
+  bool ShowReward(const std::string& AdLocation);
   /// Return whether the SDK has a rewarded video ready at the placement.
   bool HasReward(const std::string& AdLocation);
   /// Start the SDK and register the game's client and rewarded-video listeners.

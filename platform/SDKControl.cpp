@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 
 #include "battle/SceneControl.h"
 #include "core/data/NewTaskDataMgr.h"
@@ -45,22 +46,48 @@ SDKControl& SDKControl::Instance(engine::World& world) {
 
 void SDKControl::ShowAd(int /*levelID*/, AdLocation location, std::function<void(bool)> callBack,
                         AdType /*type*/) {
-  adCallBack = std::move(callBack);  // an earlier caller still waiting is never answered
+  // Only one request can wait: an earlier caller still waiting is told no, so no screen stays
+  // blocked on an answer that would never come (its answer may itself ask again: that one is
+  // told no as well).
+  while (adCallBack) Decline();
+  adCallBack = std::move(callBack);
   curAdLocation = location;
   const AdLocation asked = location;
   world().Get<engine::AudioSystem>().SetVolume(0.0f);
 
+  bool waiting = true;
   const Launch* launch = Launch::Instance(world());
   if (launch && launch->isResourceTest) {
     OnAdCallBack("true");
   } else {
-    QuorvelAgent::Instance(world()).ShowReward(AdLocationName(location));
+    try {
+      waiting = QuorvelAgent::Instance(world()).ShowReward(AdLocationName(location));
+    } catch (const std::exception& e) {
+      // The Java side failed (no plugin, or it threw): no video will come. A warning, not an
+      // error: the error log is itself reported through the plugin.
+      engine::Log::Warning(std::string("SDKControl: the rewarded video could not be asked for: ") +
+                           e.what());
+      waiting = false;
+    } catch (...) {
+      engine::Log::Warning("SDKControl: the rewarded video could not be asked for");
+      waiting = false;
+    }
+    if (!waiting) world().Get<engine::AudioSystem>().SetVolume(1.0f);
   }
 
   // The request's record carries the location asked for here, even when the answer above
   // already started another request.
   StatisticsControl::Instance(world()).DoStatistics_AdClick(static_cast<int>(asked), "0", 0, 0, 0);
   world().Get<ADjustAgent>().App_ClickAD();
+
+  // No video is coming for this request: answer it now, after its records.
+  if (!waiting) Decline();
+}
+
+void SDKControl::Decline() {
+  std::function<void(bool)> callBack = std::move(adCallBack);
+  adCallBack = nullptr;
+  if (callBack) callBack(false);
 }
 
 void SDKControl::OnAdCallBack(const std::string& isSuccess) {

@@ -33,7 +33,8 @@ class SDKControl : public engine::Behaviour<SDKControl> {
   static SDKControl& Instance(engine::World& world);
 
   /// Ask for a rewarded video at location; callBack is answered later (true once it was shown).
-  /// levelID and type are taken for the callers' sake and not used.
+  /// Every request is answered: with false at once when no video can be shown, and with false
+  /// when a later request replaces it. levelID and type are taken for the callers' sake.
   void ShowAd(int levelID, AdLocation location, std::function<void(bool)> callBack,
               AdType type = AdType::VIDEO);
   /// End the pending request: restore time scale and sound, answer the callback ("true" in any
@@ -122,6 +123,9 @@ class SDKControl : public engine::Behaviour<SDKControl> {
   int initCalls() const { return initCalls_; }
 
  private:
+  // Answer the pending callback (if any) with false and clear it; nothing else changes.
+  void Decline();
+
   int initCalls_ = 0;
 };
 

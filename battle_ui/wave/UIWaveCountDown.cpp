@@ -38,7 +38,8 @@ void UIWaveCountDown::Update() {
   if (UIMgr* ui = UIMgr::Instance(world()))
     if (ui->IsShowByTip(UITipId::NoviceGuideTip) || ui->IsShowByTip(UITipId::SettingTip)) return;
   curTime += engine::Time::unscaledDeltaTime();
-  if (fillImage) fillImage->SetFillAmount(interialTotalTime > 0.0f ? curTime / interialTotalTime : 1.0f);
+  // A count of no length has no share to show: the ring stays empty while it ends at once.
+  if (fillImage) fillImage->SetFillAmount(interialTotalTime > 0.0f ? curTime / interialTotalTime : 0.0f);
   if (curTime >= interialTotalTime) EndCountDown();
 }
 

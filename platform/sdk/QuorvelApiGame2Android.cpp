@@ -105,6 +105,10 @@ void QuorvelApiGame2Android::consumeBillingIapPurchase(const std::string& orderI
 OptString QuorvelApiGame2Android::countryLanguageCode() { return CallText("countryLanguageCode"); }
 OptString QuorvelApiGame2Android::countryCode() { return CallText("countryCode"); }
 
+// The plugin's method answers a 32-bit float, and the call keeps that signature. A float holds
+// 24 bits of mantissa: for today's times (about 1.8e12 ms, between 2^40 and 2^41) its step is
+// 2^17 ms, about 131 s, so the time read here can be off by up to about 65 s either way. A
+// subscription's expiry compared with it can be judged about a minute early or late.
 int64_t QuorvelApiGame2Android::serverTimeMillis() {
   JavaValue r = Call("serverTimeMillis");
   const float* f = r.As<float>();

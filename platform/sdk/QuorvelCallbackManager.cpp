@@ -165,6 +165,9 @@ void BillingList(QuorvelCallbackManager& m, const char* name, const std::string&
     m.sdkLog(std::string(QuorvelCallbackManager::TAG) + " " + name + " Deserialize error " + error);
     return;
   }
+  // A text that is just null carries no items: an empty list, so the cache and the listener
+  // never hold an absent one (which the billing helpers would read through).
+  if (!list) list.emplace();
   cache = std::move(list);
   if (auto listener = m.QuorvelClientListener) {
     call(*listener, cache);

@@ -13,6 +13,7 @@
 #include "engine/World.h"
 #include "platform/ComponentSlot.h"
 #include "platform/sdk/QuorvelBillingUtils.h"
+#include "platform/sdk/QuorvelCallbackManager.h"
 #include "platform/sdk/QuorvelDemoJson.h"
 #include "platform/sdk/QuorvelJson.h"
 #include "platform/sdk/QuorvelPMaxUtils.h"
@@ -190,11 +191,31 @@ void SDKDemoUI::Awake() {
            [w](const QuorvelNS::InitFailedResult& r) {
              Print(w, "init failed msg: " + r.message);
            });
-  sdk.setClientListener(std::make_shared<MyQuorvelClientListener>(world()));
-  sdk.setBannerAdListener(std::make_shared<MyQuorvelBannerAdListener>(world()));
-  sdk.setInterstitialAdListener(std::make_shared<MyQuorvelInterstitialAdListener>(world()));
-  sdk.setRewardedVideoAdListener(std::make_shared<MyQuorvelRewardedVideoAdListener>(world()));
-  sdk.setPMaxListener(std::make_shared<MyQuorvelPMaxListener>(world()));
+  clientListener_ = std::make_shared<MyQuorvelClientListener>(world());
+  bannerListener_ = std::make_shared<MyQuorvelBannerAdListener>(world());
+  interstitialListener_ = std::make_shared<MyQuorvelInterstitialAdListener>(world());
+  rewardedListener_ = std::make_shared<MyQuorvelRewardedVideoAdListener>(world());
+  pMaxListener_ = std::make_shared<MyQuorvelPMaxListener>(world());
+  sdk.setClientListener(clientListener_);
+  sdk.setBannerAdListener(bannerListener_);
+  sdk.setInterstitialAdListener(interstitialListener_);
+  sdk.setRewardedVideoAdListener(rewardedListener_);
+  sdk.setPMaxListener(pMaxListener_);
+}
+
+void SDKDemoUI::OnDestroy() {
+  // The screen's listeners print to a log that is gone: no SDK event may reach them afterwards.
+  // A listener registered by someone else since then stays.
+  auto* manager = world().TryGet<QuorvelNS::QuorvelCallbackManager>();
+  if (!manager) return;
+  auto takeBack = [](auto& registered, const auto& ours) {
+    if (ours && registered == ours) registered = nullptr;
+  };
+  takeBack(manager->QuorvelClientListener, clientListener_);
+  takeBack(manager->QuorvelBannerAdListener, bannerListener_);
+  takeBack(manager->QuorvelInterstitialAdListener, interstitialListener_);
+  takeBack(manager->QuorvelRewardedVideoAdListener, rewardedListener_);
+  takeBack(manager->quorvelPMaxListener, pMaxListener_);
 }
 
 void SDKDemoUI::Start() {

@@ -186,9 +186,17 @@ class SDKDemoUI : public engine::Behaviour<SDKDemoUI> {
  protected:
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
  private:
   void SetLogHeight(float height);
+
+  // The listeners this screen registered, taken back when it goes (unless replaced meanwhile).
+  std::shared_ptr<QuorvelNS::QuorvelClientListener> clientListener_;
+  std::shared_ptr<QuorvelNS::QuorvelBannerAdListener> bannerListener_;
+  std::shared_ptr<QuorvelNS::QuorvelInterstitialAdListener> interstitialListener_;
+  std::shared_ptr<QuorvelNS::QuorvelRewardedVideoAdListener> rewardedListener_;
+  std::shared_ptr<QuorvelNS::QuorvelPMaxListener> pMaxListener_;
 };
 
 }  // namespace game::QuorvelDemo

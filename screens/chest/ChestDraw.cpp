@@ -64,6 +64,9 @@ std::vector<Chest> ChestDraw::GetListChest(int chestId) {
       }
     }
     if (request_.isReplace) award = NewSpecialDetect(award, s);
+    // A slot that chose nothing gives nothing: it is neither credited nor listed (it would show
+    // as a card tile "x0").
+    if (award.type == static_cast<int>(ChestItemStruct::PropsType::None)) continue;
     NewAward(award);
     list.push_back(std::move(award));
   }
@@ -115,14 +118,14 @@ Chest ChestDraw::NewSpecialDetect(const Chest& award, int s) const {
   if (!level || s < 0 || s >= static_cast<int>(level->unLockTrapId.size())) return award;
   const TrapBoxInfo& pair = level->unLockTrapId[static_cast<size_t>(s)];
   if (pair.trapId == 0) return award;
+  // A card the trap table does not know is no card: the slot keeps what it drew.
+  const TrapInfo* row = world_.Get<DataTables>().trapConfig().GetInfo(pair.trapId, 1);
+  if (!row) return award;
   Chest out;
   out.typeIndex = pair.trapId;
   out.num = pair.number;
-  out.type = 101;
-  if (const TrapInfo* row = world_.Get<DataTables>().trapConfig().GetInfo(pair.trapId, 1)) {
-    out.type = static_cast<int>(row->trapQuality);
-    out.name = row->name;
-  }
+  out.type = static_cast<int>(row->trapQuality);
+  out.name = row->name;
   out.sprite = CardSprite(world_, pair.trapId);
   return out;
 }

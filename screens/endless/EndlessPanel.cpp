@@ -170,7 +170,8 @@ void EndlessPanel::Btn_OnVideoRandomClick() {
 }
 
 void EndlessPanel::CallBack(bool isSuccess) {
-  if (!isSuccess) return;
+  // A second answer while the roll runs must not draw yet another level and restart the roll.
+  if (!isSuccess || isRandom || rollRoutine_) return;
   if (enemyShowGroup) enemyShowGroup->gameObject()->SetActive(false);
   world().Get<LevelDataMgr>().RandomNewEndlessLevel();
   Refresh();

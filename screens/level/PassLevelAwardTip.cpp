@@ -109,10 +109,11 @@ void PassLevelAwardTip::CallBack(bool isSuccess) {
 }
 
 void PassLevelAwardTip::GetAward(int mul) {
-  // One chest pays once: a second press or a late video answer finds it collected.
-  if (collected_) return;
-  collected_ = true;
+  // One chest pays once: a second press or a late video answer finds it collected, and so does
+  // a tip reopened on a chest the level progress has already recorded.
   engine::World& w = world();
+  if (collected_ || w.Get<LevelDataMgr>().GetLevelAward(curLevelId)) return;
+  collected_ = true;
   CurrencyMgr& cur = w.Get<CurrencyMgr>();
   const CurrencyChannel channel = mul > 1 ? CurrencyChannel::Vedio : CurrencyChannel::Normal;
   bool gold = false, diamond = false, pow = false;

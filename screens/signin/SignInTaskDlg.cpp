@@ -67,7 +67,10 @@ void SignInTaskDlg::OnEnable() {
 }
 
 bool SignInTaskDlg::ClaimDue(const engine::DateTime& t) const {
-  return world().Get<TaskDataMgr>().IsFullGetSignInAward(t);
+  // A day the table has no row for pays nothing: it is not offered (both covers stay grey and
+  // the dialog stays closable), rather than two live buttons that do nothing.
+  return world().Get<TaskDataMgr>().IsFullGetSignInAward(t) && config &&
+         config->GetInfo(curDayId) != nullptr;
 }
 
 void SignInTaskDlg::Refresh() {

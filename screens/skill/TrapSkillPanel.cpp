@@ -128,12 +128,11 @@ void TrapSkillPanel::ShowPage() {
 void TrapSkillPanel::OnDisable() {
   world().Get<CurrencyMgr>().OnRefreshCurrencyAction.RemoveAll(this);
   if (rollPending_) {
-    // The roll ends with the page; the paid level-up still happens (once).
+    // The roll ends with the page; the level-up was stored with the payment.
     if (rollId_) StopRoutine(rollId_);
     rollId_ = 0;
     isRun = false;
     UIMarks::Show(maskGo, false);
-    world().Get<TrapSkillDataMgr>().TrapSkillLevelUp(rollSkill_);
     rollPending_ = false;
   }
 }
@@ -209,8 +208,9 @@ void TrapSkillPanel::RandomSkill() {
   }
   const TrapSkillEnum pick =
       candidates[static_cast<size_t>(w.random().Range(0, static_cast<int>(candidates.size())))];
+  // Stored together with the payment: a game that ends during the roll keeps what it paid for.
+  skills.TrapSkillLevelUp(pick);
   rollPending_ = true;
-  rollSkill_ = pick;
   rollId_ = StartRoutine(Run(pick));
   if (!rollId_) FinishRoll(pick);
 }
@@ -253,7 +253,6 @@ void TrapSkillPanel::FinishRoll(TrapSkillEnum trapSkill) {
   UIMarks::Show(maskGo, false);
   rollPending_ = false;
   rollId_ = 0;
-  w.Get<TrapSkillDataMgr>().TrapSkillLevelUp(trapSkill);
   Select(trapSkill);
   Refresh();
   ScreenFx::Sound(w, SoundType::SkillSelect_end);

@@ -76,10 +76,8 @@ class TrapSkillPanel : public engine::Behaviour<TrapSkillPanel> {
   void FinishRoll(TrapSkillEnum trapSkill);
   engine::RoutineId showId_ = 0;
   engine::RoutineId rollId_ = 0;
-  // The skill a running roll will raise: it was paid for, so it is raised even when the page
-  // goes away mid-roll.
+  // A roll is running: it only shows a level-up already stored with its payment.
   bool rollPending_ = false;
-  TrapSkillEnum rollSkill_ = TrapSkillEnum::ConsumeMastery;
 };
 
 }  // namespace game

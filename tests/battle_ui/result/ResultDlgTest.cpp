@@ -37,6 +37,31 @@ TEST(ResultDlg, ALossWithoutChestCreditsTheGoldAloneAndTheVideoMultipliesIt) {
   EXPECT_EQ(dlg->awardGroup->itemList[0]->newNumberText->text, "x300");
 }
 
+// The video credits only the gold it adds: a multiplied target at or below what was credited on
+// arrival credits nothing (the wallet would take a negative amount off).
+TEST(ResultDlg, TheVideoCreditsNothingWhenTheTargetAddsNoGold) {
+  struct Case {
+    float mul;
+    int award, credited, extra;
+  } cases[] = {{2.0f, 150, 150, 150}, {1.0f, 150, 150, 0}, {0.5f, 150, 150, 0}, {3.0f, 0, 0, 0},
+               {2.0f, 100, 250, 0}};
+  for (const Case& c : cases) {
+    ChestTestWorld t;
+    t.ui->ShowDlg(UIDlgId::ResultDlg, Params::Factory::Create("defeated"));
+    auto* dlg = static_cast<ResultDlg*>(t.ui->FindDlg(UIDlgId::ResultDlg));
+    dlg->awardNumber = c.award;
+    dlg->awardGroup->awardGoldNum = c.credited;
+    dlg->vedioMul = c.mul;
+    const int gold = t.Money(CurrencyType::Gold);
+    const int video = t.world.Get<CurrencyMgr>().GetCurrencyByTypeNew(CurrencyType::Gold, CurrencyChannel::Vedio);
+    dlg->CallBack(true);
+    EXPECT_EQ(t.Money(CurrencyType::Gold), gold + c.extra) << c.mul << " x " << c.award;
+    EXPECT_EQ(t.world.Get<CurrencyMgr>().GetCurrencyByTypeNew(CurrencyType::Gold, CurrencyChannel::Vedio),
+              video + c.extra)
+        << c.mul << " x " << c.award;
+  }
+}
+
 TEST(ResultDlg, AWinRollsTheDefaultChestWithTheUnlockCardReplacingSlotTwo) {
   ChestTestWorld t;
   t.AddChest(5, {{t.Entry(ChestItemStruct::PropsType::Coin, 2, 2)}, {t.Entry(ChestItemStruct::PropsType::Coin, 2, 2)}});

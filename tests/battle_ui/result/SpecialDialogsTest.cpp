@@ -107,6 +107,8 @@ TEST(SpecialResultFlow, TheMultiplierVideoMultipliesWhatContinuePays) {
   t.sc->CurMineNumber = 4;
   SpecialResultDlg& dlg = OpenSpecialResult(t, true);
   const int diamonds = t.Money(CurrencyType::Diamond);
+  const int normal = t.world.Get<CurrencyMgr>().GetCurrencyByTypeNew(CurrencyType::Diamond, CurrencyChannel::Normal);
+  const int video = t.world.Get<CurrencyMgr>().GetCurrencyByTypeNew(CurrencyType::Diamond, CurrencyChannel::Vedio);
   t.Step(50);
   dlg.isStopClick = true;
   dlg.vedioMul = 2.0f;
@@ -117,11 +119,17 @@ TEST(SpecialResultFlow, TheMultiplierVideoMultipliesWhatContinuePays) {
   EXPECT_EQ(dlg.awardNumber, 80);
   EXPECT_FALSE(dlg.doubleButtonGo->activeSelf());
   EXPECT_EQ(t.Task(TaskType::VedioNum), 1);
-  EXPECT_EQ(t.world.Get<CurrencyMgr>().GetCurrencyByTypeNew(CurrencyType::Diamond, CurrencyChannel::Vedio), 80);
+  // The video tally takes what the video added (40); the normal tally counts every grant once.
+  auto tally = [&](CurrencyChannel c) {
+    return t.world.Get<CurrencyMgr>().GetCurrencyByTypeNew(CurrencyType::Diamond, c);
+  };
+  EXPECT_EQ(tally(CurrencyChannel::Vedio), video + 40);
   t.Step(50);
   EXPECT_EQ(dlg.awardList[0]->numberText->text, "x80");
   dlg.Btn_OnContinueClick();
   EXPECT_EQ(t.Money(CurrencyType::Diamond), diamonds + 80);
+  EXPECT_EQ(tally(CurrencyChannel::Normal), normal + 80);
+  EXPECT_EQ(tally(CurrencyChannel::Vedio), video + 40);
 }
 
 TEST(SpecialResultFlow, AFailedMultiplierVideoKeepsTheAmount) {
@@ -219,8 +227,8 @@ TEST_F(ReviveFlow, WhileTheVideoRunsTheCountDownStopsAndAFailureLosesTheBattle) 
   EXPECT_EQ(t.sc->ReviveNumber, 0);
 }
 
-// With no video ready no answer comes: the offer counts on and still runs out.
-TEST(ReviveNoVideo, TheCountDownGoesOnAndRunsOut) {
+// With no video ready the facade answers false at once: the battle is lost there and then.
+TEST(ReviveNoVideo, TheBattleIsLostAtOnce) {
   ResultTestWorld t;
   QuorvelNS::QuorvelSDK::Use(t.world, QuorvelNS::QuorvelSDK::Implementation::Android);
   ASSERT_TRUE(t.PrepareSpecial(1));
@@ -231,11 +239,11 @@ TEST(ReviveNoVideo, TheCountDownGoesOnAndRunsOut) {
   t.sc->CurLevelHp = 0;
   t.ui().ShowDlg(UIDlgId::ReviveDlg);
   auto* dlg = static_cast<ReviveDlg*>(t.ui().FindDlg(UIDlgId::ReviveDlg));
+  ASSERT_TRUE(t.gm().IsPlaying());
   dlg->Btn_OnReviveClick();
-  EXPECT_TRUE(dlg->isCountDown);
-  t.Step(32 * 11);
+  EXPECT_FALSE(dlg->isCountDown);
   EXPECT_FALSE(t.ui().IsShowByDlg(UIDlgId::ReviveDlg));
-  EXPECT_FALSE(t.gm().IsPlaying());
+  EXPECT_FALSE(t.gm().IsPlaying()) << "lost without waiting for the count-down";
   EXPECT_EQ(t.sc->ReviveNumber, 0);
 }
 

@@ -24,6 +24,7 @@
 #include "platform/SDKControl.h"
 #include "platform/sdk/QuorvelSDK.h"
 #include "tests/core/ui/UITestSupport.h"
+#include "tests/support/PendingVideos.h"
 
 namespace wave_test {
 
@@ -65,8 +66,9 @@ struct WaveWorld {
     world.settings().SetString(game::LevelDataMgr::Key_Wickmere_LevelData, LevelRecord(passed));
     world.settings().SetString(game::CurrencyMgr::Key_Brookvane_Currency, "0,0;1,0");
     world.random().Seed(11);
-    // The Android side (absent here) never answers: every video stays pending until a test answers.
-    game::QuorvelNS::QuorvelSDK::Use(world, game::QuorvelNS::QuorvelSDK::Implementation::Android);
+    // A video is ready but the Android side never closes it: every video stays pending until a
+    // test answers.
+    game::test::UsePendingVideos(world);
     table = std::make_shared<game::WaveSelectConfig>();
     EXPECT_TRUE(table->reset(rows).ok());
     game::ConfigAssetsMgr::Instance(world)._waveSelectConfig = table;

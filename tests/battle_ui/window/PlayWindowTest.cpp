@@ -119,6 +119,21 @@ TEST_F(PoolTest, CarryingFollowsTheRulesAndFinishingSavesTheOrder) {
   EXPECT_EQ(pool().trapUsedList.size(), 5u);
 }
 
+// An arrow tap while the pool slides out after Finish must not reopen it: the finish steps ride
+// on the slide-out, and without them the battle could never start.
+TEST_F(PoolTest, TheArrowIsIgnoredWhileThePoolSlidesOutAfterFinish) {
+  Pass(5);
+  OpenChoice(5);
+  ASSERT_TRUE(pool().isActive);
+  pool().FinishSelect();
+  b.StepUntil([] { return false; }, 0.1);
+  pool().Btn_OnChangePoolClick();
+  EXPECT_FALSE(pool().isActive);
+  ASSERT_TRUE(b.StepUntil([&] { return b.sc->IsFinishSelect; }, 1.0));
+  EXPECT_TRUE(Shown(pool().startBtnGo));
+  EXPECT_FALSE(Shown(pool().poolLoadRectTfm));
+}
+
 TEST_F(PoolTest, AnEmptyChoiceCannotBeFinished) {
   Pass(5);
   OpenChoice(4);

@@ -2,6 +2,7 @@
 // events it sends, plus the desktop simulation.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ class SDKControlTest : public ::testing::Test {
   std::vector<engine::JavaCall> Calls(const char* method) {
     return g.platform.bridge.CallsTo(method);
   }
+  // A video is ready at every placement but its close event is left to the test.
+  void VideoReady() { g.platform.bridge.Respond(kPlugin, "hasRewardedVideoAd", engine::JavaValue(true)); }
   AdTestWorld g;
 };
 
@@ -87,40 +90,72 @@ TEST_F(SDKControlTest, ResourceTestAnswersAtOnceAndWritesTheRewardFirst) {
   EXPECT_EQ(records[1].eventId, kAdClickEvent);
 }
 
-TEST_F(SDKControlTest, NoVideoReadyLeavesTheRequestPendingWithSoundOn) {
-  bool called = false;
-  ads().ShowAd(1, AdLocation::GoldDlg_FreeGold, [&](bool) { called = true; });
+TEST_F(SDKControlTest, NoVideoReadyAnswersFalseAtOnceWithSoundOn) {
+  std::vector<bool> answers;
+  ads().ShowAd(1, AdLocation::GoldDlg_FreeGold, [&](bool ok) { answers.push_back(ok); });
   ASSERT_EQ(Calls("hasRewardedVideoAd").size(), 1u);
   EXPECT_EQ(Calls("hasRewardedVideoAd")[0].args,
             std::vector<engine::JavaValue>{"GoldDlg_FreeGold"});
   EXPECT_TRUE(Calls("showRewardedVideoAd").empty());
-  g.Step(3);
-  EXPECT_FALSE(called);
-  EXPECT_TRUE(ads().adCallBack);  // still pending
+  EXPECT_EQ(answers, std::vector<bool>{false});  // before ShowAd returned
+  EXPECT_FALSE(ads().adCallBack);
   EXPECT_EQ(g.Volume(), 1.0f);
+  EXPECT_EQ(g.VideosCounted(), 0);
   EXPECT_EQ(g.Attribution(g.Tokens().clickAd), 1u);
 
-  // A late close of the SDK still answers it.
+  // A late close of the SDK finds nothing waiting: the answer is not given twice.
   g.platform.bridge.SendMessage(kReceiver, "onRewardedVideoAdClosed", "GoldDlg_FreeGold");
   g.Step(2);
-  EXPECT_TRUE(called);
+  EXPECT_EQ(answers, std::vector<bool>{false});
+  auto records = g.WaitForRecords(2);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].eventId, kAdClickEvent);
+  EXPECT_EQ(records[0].data["ad_id"], 11);
 }
 
-TEST_F(SDKControlTest, SecondRequestReplacesTheFirst) {
+TEST_F(SDKControlTest, SecondRequestAnswersTheFirstWithFalse) {
+  g.OfferVideos();
   std::vector<std::string> answered;
-  ads().ShowAd(1, AdLocation::Shop_FreeBox, [&](bool) { answered.push_back("first"); });
-  ads().ShowAd(1, AdLocation::RecoveryHouse, [&](bool) { answered.push_back("second"); });
-  g.platform.bridge.SendMessage(kReceiver, "onRewardedVideoAdClosed", "RecoveryHouse");
-  g.Step(2);
-  EXPECT_EQ(answered, std::vector<std::string>{"second"});
-  auto records = g.WaitForRecords(3);
-  ASSERT_EQ(records.size(), 3u);
+  ads().ShowAd(1, AdLocation::Shop_FreeBox,
+               [&](bool ok) { answered.push_back(ok ? "first true" : "first false"); });
+  ads().ShowAd(1, AdLocation::RecoveryHouse,
+               [&](bool ok) { answered.push_back(ok ? "second true" : "second false"); });
+  EXPECT_EQ(answered, std::vector<std::string>{"first false"});
+  g.Step(3);  // both close events arrive; only the second request still waits
+  EXPECT_EQ(answered, (std::vector<std::string>{"first false", "second true"}));
+  auto records = g.WaitForRecords(4);
+  ASSERT_EQ(records.size(), 4u);
   EXPECT_EQ(records[2].eventId, kAdSuccessEvent);
   EXPECT_EQ(records[2].data["ad_id"], 20);
   EXPECT_EQ(records[2].data["site"], "RecoveryHouse");
 }
 
+// A Java side that throws (no plugin, or an exception in it) while the game is muted: the sound
+// comes back, the caller is told no, the click is still recorded and nothing escapes.
+TEST_F(SDKControlTest, BridgeFailureAnswersFalseWithSoundOnAndKeepsTheClick) {
+  for (const char* failing : {"hasRewardedVideoAd", "showRewardedVideoAd"}) {
+    AdTestWorld w;
+    w.OfferVideos();
+    w.platform.bridge.Respond(kPlugin, failing, [](const engine::JavaCall&) -> engine::JavaValue {
+      throw std::runtime_error("plugin failed");
+    });
+    std::vector<bool> answers;
+    EXPECT_NO_THROW(SDKControl::Instance(w.world).ShowAd(
+        1, AdLocation::Shop_FreeCard, [&](bool ok) { answers.push_back(ok); }))
+        << failing;
+    EXPECT_EQ(answers, std::vector<bool>{false}) << failing;
+    EXPECT_FALSE(SDKControl::Instance(w.world).adCallBack) << failing;
+    EXPECT_EQ(w.Volume(), 1.0f) << failing;
+    EXPECT_EQ(w.Attribution(w.Tokens().clickAd), 1u) << failing;
+    auto records = w.WaitForRecords(1);
+    ASSERT_EQ(records.size(), 1u) << failing;
+    EXPECT_EQ(records[0].eventId, kAdClickEvent) << failing;
+    EXPECT_EQ(records[0].data["ad_id"], 3) << failing;
+  }
+}
+
 TEST_F(SDKControlTest, CloseWithNothingPendingStillCountsAndRecords) {
+  VideoReady();
   ads().ShowAd(1, AdLocation::Special_Revive, [](bool) {});
   ads().OnAdCallBack("true");  // answers that one
   const int before = g.VideosCounted();
@@ -136,6 +171,7 @@ TEST_F(SDKControlTest, CloseWithNothingPendingStillCountsAndRecords) {
 }
 
 TEST_F(SDKControlTest, AnswerTextIsTrueInAnyLetterCaseOnly) {
+  VideoReady();
   struct Case {
     const char* text;
     bool expected;
@@ -164,6 +200,7 @@ TEST_F(SDKControlTest, RestoresTheBattleTimeScale) {
 
 // A caller that asks for the next video from inside its answer keeps that request pending.
 TEST_F(SDKControlTest, RequestMadeInsideTheAnswerStaysPending) {
+  VideoReady();
   bool secondAnswered = false;
   ads().ShowAd(1, AdLocation::DayTaskDoubleClick, [&](bool) {
     ads().ShowAd(1, AdLocation::DayTaskRefreshClick, [&](bool) { secondAnswered = true; });

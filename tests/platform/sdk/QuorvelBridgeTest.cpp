@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <string>
@@ -172,6 +173,13 @@ TEST_F(QuorvelBridgeTest, ServerTimeIsTheFloatAnswerTruncated) {
     g.platform.bridge.Respond(kPlugin, "serverTimeMillis", c.answer);
     EXPECT_EQ(g.sdk().serverTimeMillis(), c.expected);
   }
+  // The float answer is kept on purpose; at today's times it is only good to about a minute
+  // (its step is 2^17 ms there).
+  const int64_t now = 1798761600123;  // 2027-01-01 00:00:00.123 UTC
+  g.platform.bridge.Respond(kPlugin, "serverTimeMillis", JavaValue(static_cast<float>(now)));
+  const int64_t read = g.sdk().serverTimeMillis();
+  EXPECT_NE(read, now);
+  EXPECT_LE(std::llabs(read - now), int64_t{1} << 16);
 }
 
 TEST_F(QuorvelBridgeTest, InitStoresHandlersCallsThePluginAndSendsTheVersions) {

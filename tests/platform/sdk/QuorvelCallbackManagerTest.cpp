@@ -2,6 +2,7 @@
 // the replay of cached values, the billing and payout texts and how bad texts are dropped.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,11 +115,30 @@ TEST_F(QuorvelCallbackManagerTest, UnreadableBillingTextKeepsTheCacheAndIsLogged
   EXPECT_TRUE(g.manager().clientData.subSubscriptionItemsNeedInitCall);
 }
 
-TEST_F(QuorvelCallbackManagerTest, NullBillingTextStoresAnAbsentList) {
+// A billing text that is just null carries no items: every list is stored empty (never absent)
+// and reaches the listener empty.
+TEST_F(QuorvelCallbackManagerTest, NullBillingTextStoresAnEmptyList) {
   g.sdk().setClientListener(listener);
-  g.Message("onBillingSubscribeUpdated", "null");
-  EXPECT_FALSE(g.manager().clientData.subSubscriptionItems.has_value());
-  EXPECT_EQ(listener->calls, std::vector<std::string>{"subs null"});
+  auto& data = g.manager().clientData;
+  struct Case {
+    const char* message;
+    const char* call;
+    std::function<bool()> storedEmpty;
+  } cases[] = {
+      {"onBillingIapItemDetails", "iap 0", [&] { return data.iapItemDetailsList && data.iapItemDetailsList->empty(); }},
+      {"onBillingIapUnconsumedItemUpdated", "unconsumed 0",
+       [&] { return data.iapUnconsumedIapItems && data.iapUnconsumedIapItems->empty(); }},
+      {"onBillingSubscribeItemDetails", "subItems 0",
+       [&] { return data.subItemDetailsList && data.subItemDetailsList->empty(); }},
+      {"onBillingSubscribeUpdated", "subs 0",
+       [&] { return data.subSubscriptionItems && data.subSubscriptionItems->empty(); }},
+  };
+  for (const Case& c : cases) {
+    listener->calls.clear();
+    g.Message(c.message, "null");
+    EXPECT_TRUE(c.storedEmpty()) << c.message;
+    EXPECT_EQ(listener->calls, std::vector<std::string>{c.call}) << c.message;
+  }
 }
 
 TEST_F(QuorvelCallbackManagerTest, ConfigurationsAreKeptByIdAndTheLaterWins) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/UIEventSystem.h"
 #include "engine/UIRect.h"
+#include "platform/sdk/QuorvelCallbackManager.h"
 #include "platform/sdk/SDKDemoScene.h"
 #include "platform/sdk/SDKDemoUI.h"
 #include "tests/platform/sdk/SdkTestWorld.h"
@@ -210,10 +212,10 @@ TEST_F(SDKDemoUITest, BillingListsShowCountAndJsonSizedToTheList) {
             "\n");
   EXPECT_FLOAT_EQ(LogHeight(), 100 + 24 + 72);
   Tap("btnClearLog");
-  g.Message("onBillingSubscribeItemDetails", "null");  // an absent list: none, as null
+  g.Message("onBillingSubscribeItemDetails", "null");  // no items: an empty list
   EXPECT_EQ(Log(),
             "\n[Listener] onBillingSubscribeItemDetails: 0\n"
-            "\n[Listener] onBillingSubscribeItemDetails: null\n");
+            "\n[Listener] onBillingSubscribeItemDetails: []\n");
 }
 
 TEST_F(SDKDemoUITest, UnconsumedPurchasesAreDeliveredAndConsumedInOrder) {
@@ -353,6 +355,13 @@ TEST_F(SDKDemoUITest, OnceTheScreenIsGoneListenersWriteNothingAndConsumeNothing)
   g.world.Destroy(ui->gameObject());
   g.world.Step(kDt);
   EXPECT_EQ(SDKDemoUI::INSTANCE(g.world), nullptr);
+  // Its listeners are taken back from the SDK.
+  auto& manager = game::QuorvelNS::QuorvelCallbackManager::getInstance(g.world);
+  EXPECT_FALSE(manager.QuorvelClientListener);
+  EXPECT_FALSE(manager.QuorvelBannerAdListener);
+  EXPECT_FALSE(manager.QuorvelInterstitialAdListener);
+  EXPECT_FALSE(manager.QuorvelRewardedVideoAdListener);
+  EXPECT_FALSE(manager.quorvelPMaxListener);
   g.platform.bridge.ClearCalls();
   g.Message("onInviteCode", "x");
   g.Message("onBillingIapUnconsumedItemUpdated", R"([{"id":"iap_1","orderId":"o1"}])");
@@ -362,6 +371,17 @@ TEST_F(SDKDemoUITest, OnceTheScreenIsGoneListenersWriteNothingAndConsumeNothing)
   Open();
   g.Message("onInviteCode", "y");
   EXPECT_NE(Log().find("[Listener] onInviteCode-邀请码: y"), std::string::npos);
+}
+
+// A listener registered by someone else while the screen was up is left in place when it goes.
+TEST_F(SDKDemoUITest, ListenersRegisteredSinceByOthersStayWhenTheScreenGoes) {
+  auto other = std::make_shared<RecordingListener>();
+  QuorvelSDK::getInstance(g.world).setRewardedVideoAdListener(other);
+  g.world.Destroy(ui->gameObject());
+  g.world.Step(kDt);
+  auto& manager = game::QuorvelNS::QuorvelCallbackManager::getInstance(g.world);
+  EXPECT_EQ(manager.QuorvelRewardedVideoAdListener, other);
+  EXPECT_FALSE(manager.QuorvelClientListener);
 }
 
 }  // namespace

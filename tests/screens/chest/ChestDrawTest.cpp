@@ -2,6 +2,8 @@
 // rule and the credit of every award as it is drawn.
 #include <gtest/gtest.h>
 
+#include "core/config/ContentChecker.h"
+#include "engine/SettingsStore.h"
 #include "screens/chest/ChestDraw.h"
 #include "tests/screens/chest/ChestTestWorld.h"
 
@@ -45,19 +47,27 @@ TEST(ChestDraw, EmptyRowsNoneSlotsAndMissedSlots) {
   EXPECT_TRUE(draw.GetListChest(1).empty());
   EXPECT_TRUE(draw.GetListChest(42).empty()) << "unknown chest";
   EXPECT_EQ(draw.GetListChest(2).size(), 1u) << "a None slot adds nothing";
-  auto missed = draw.GetListChest(3);
-  ASSERT_EQ(missed.size(), 1u) << "a missed slot is an empty award; extra slots give nothing";
-  EXPECT_EQ(missed[0].type, 0);
-  EXPECT_EQ(missed[0].num, 0);
+  const int gold = t.Money(CurrencyType::Gold);
+  EXPECT_TRUE(draw.GetListChest(3).empty())
+      << "a missed slot gives nothing and is not listed; extra slots give nothing";
+  EXPECT_EQ(t.Money(CurrencyType::Gold), gold);
 }
 
-TEST(ChestDraw, HalfProbabilityPassesOnFiftyOneRollsInAHundred) {
-  ChestTestWorld t;
-  t.AddChest(1, {{t.Entry(P::Coin, 1, 1, 0.5f)}});
-  ChestDraw draw(t.world, OpenBoxInfo(1, 1, false, false, false));
-  int hits = 0;
-  for (int i = 0; i < 4000; ++i) hits += draw.GetListChest(1)[0].type == 200;
-  EXPECT_NEAR(hits / 4000.0, 0.51, 0.03);
+// An entry is taken when probability x 100 >= the roll (0 to 99): one half passes on 51 rolls in
+// a hundred, and even probability 0 passes on a roll of 0.
+TEST(ChestDraw, AnEntryPassesWhenItsPercentReachesTheRoll) {
+  struct Case {
+    float probability;
+    double rate, tolerance;
+  } cases[] = {{0.5f, 0.51, 0.03}, {0.0f, 0.01, 0.006}};
+  for (const Case& c : cases) {
+    ChestTestWorld t;
+    t.AddChest(1, {{t.Entry(P::Coin, 1, 1, c.probability)}});
+    ChestDraw draw(t.world, OpenBoxInfo(1, 1, false, false, false));
+    int hits = 0;
+    for (int i = 0; i < 4000; ++i) hits += !draw.GetListChest(1).empty();
+    EXPECT_NEAR(hits / 4000.0, c.rate, c.tolerance) << c.probability;
+  }
 }
 
 TEST(ChestDraw, PurpleFallsThroughToWhiteWithNineTimesTheCount) {
@@ -88,6 +98,55 @@ TEST(ChestDraw, ReplaceTurnsSlotsIntoTheLevelsUnlockCards) {
   const CardDataMgr::CardStruct* card = t.world.Get<CardDataMgr>().GetCardStruct(10201);
   ASSERT_TRUE(card);
   EXPECT_GE(card->num, 7);
+}
+
+// A replace names a card the trap table lacks: no unknown card is credited, the slot keeps its
+// draw. A missed slot that a known card replaces is listed and credited as that card.
+TEST(ChestDraw, ReplaceCreditsNoUnknownCardAndFillsAMissedSlot) {
+  ChestTestWorld t;
+  t.levels->_list[0].unLockTrapId = {{99999, 4}, {10201, 7}};
+  t.levels->initDict();
+  t.AddChest(1, {{t.Entry(P::Coin, 3, 3)}, {t.Entry(P::Coin, 3, 3, -1.0f)}});
+  const int gold = t.Money(CurrencyType::Gold);
+  auto list = ChestDraw(t.world, OpenBoxInfo(1, 1, true, true, false)).GetListChest(1);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].type, 200);
+  EXPECT_EQ(list[0].num, 3);
+  EXPECT_EQ(t.Money(CurrencyType::Gold), gold + 3);
+  EXPECT_EQ(t.world.Get<CardDataMgr>().GetCardStruct(99999), nullptr);
+  EXPECT_EQ(list[1].typeIndex, 10201);
+  EXPECT_EQ(list[1].num, 7);
+}
+
+// The shipped chest of the level-10 ad gift: its diamond slot often gives nothing. Every listed
+// award gives something, and the awards' value is what was credited.
+TEST(ChestDraw, TheShippedAdGiftChestListsOnlyWhatItGives) {
+  ContentChecker reader;
+  ASSERT_TRUE(reader.LoadFolder("content/tables"));
+  const ConfigTables& tables = reader.tables();
+  engine::World world;
+  world.SetSettings(engine::MakeMemorySettingsStore());
+  world.random().Seed(5);
+  ConfigAssetsMgr::Instance(world)._chestConfig = tables.chestConfig;
+  world.Get<DataTables>().SetTrapConfig(tables.trapConfig);
+  world.Get<DataTables>().SetLevelConfig(tables.levelConfig);
+  const ChestInfo* row = tables.chestConfig->GetInfo(1002);
+  ASSERT_TRUE(row);
+  ChestDraw draw(world, OpenBoxInfo(1002, 10, false, false, false, 1.0f, CurrencyChannel::Vedio));
+  CurrencyMgr& wallet = world.Get<CurrencyMgr>();
+  int shortLists = 0, listedDiamonds = 0;
+  const int diamondsBefore = wallet.GetCurrencyByType(CurrencyType::Diamond);
+  for (int i = 0; i < 200; ++i) {
+    auto list = draw.GetListChest(1002);
+    shortLists += list.size() < static_cast<size_t>(row->num);
+    for (const Chest& award : list) {
+      EXPECT_NE(award.type, 0);
+      EXPECT_GT(award.num, 0);
+      if (award.type == 300) listedDiamonds += award.num;
+    }
+  }
+  EXPECT_GT(shortLists, 100) << "the diamond slot misses about two times in three";
+  EXPECT_EQ(wallet.GetCurrencyByType(CurrencyType::Diamond), diamondsBefore + listedDiamonds);
 }
 
 }  // namespace

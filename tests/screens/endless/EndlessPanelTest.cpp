@@ -22,6 +22,7 @@
 #include "screens/level/UIEnemyShowGroup.h"
 #include "screens/main/MainPages.h"
 #include "tests/screens/main/MenuTestWorld.h"
+#include "tests/support/PendingVideos.h"
 
 namespace game::test {
 namespace {
@@ -68,7 +69,7 @@ class EndlessWorld {
                                                        {},
                                                        {}});
     // Videos wait for their answer, as on the phone.
-    QuorvelNS::QuorvelSDK::Use(m.world, QuorvelNS::QuorvelSDK::Implementation::Android);
+    UsePendingVideos(m.world);
     m.BuildUI();
   }
 
@@ -228,6 +229,25 @@ TEST(EndlessPanelTest, AReRollNeedsACompletedVideo) {
   EXPECT_FALSE(t.panel().isRandom);
   EXPECT_EQ(t.RowIds(), t.levels().GetDebuffList());
   EXPECT_EQ(t.panel().curLevel, t.levels().GetEndlessLevel());
+}
+
+// A second success answer during the roll is ignored: the level drawn by the first one stays
+// and its roll ends on time.
+TEST(EndlessPanelTest, ASecondAnswerDuringTheRollDrawsNothing) {
+  EndlessWorld t;
+  t.OpenSettled();
+  t.levels().AddEndlessRankTest(30);
+  t.panel().CallBack(true);
+  ASSERT_TRUE(t.panel().isRandom);
+  const int level = t.levels().GetEndlessLevel();
+  const std::vector<int> debuffs = t.levels().GetStoredDebuffList();
+  t.m.Run(0.2);
+  t.panel().CallBack(true);
+  EXPECT_EQ(t.levels().GetEndlessLevel(), level);
+  EXPECT_EQ(t.levels().GetStoredDebuffList(), debuffs);
+  t.m.Run(1.8);
+  EXPECT_FALSE(t.panel().isRandom) << "the first roll's time";
+  EXPECT_EQ(t.RowIds(), t.levels().GetDebuffList());
 }
 
 TEST(EndlessPanelTest, AReRollOfTheSameLevelStillShowsTheNewDebuffs) {

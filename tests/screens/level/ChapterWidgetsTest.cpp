@@ -179,6 +179,24 @@ TEST_F(StageChestTipTest, AVideoAnswerAfterTheChestWasCollectedPaysNothingMore) 
   EXPECT_EQ(VideoGold(), video);
 }
 
+// The tip itself does not refuse a collected level: reopened on one, neither claim pays again.
+TEST_F(StageChestTipTest, AReopenedTipOnACollectedChestPaysNothing) {
+  for (int i = 1; i <= 5; ++i) m.Pass(i);
+  Open(5);
+  ASSERT_TRUE(m.Tap("UI/PassLevelAwardTip/Pass/GetBtn"));
+  ASSERT_TRUE(m.world.Get<LevelDataMgr>().GetLevelAward(5));
+  for (const char* button : {"GetBtn", "VedioBtn"}) {
+    const int gold = Gold(), video = VideoGold(), shards = Shards();
+    Open(5);
+    ASSERT_TRUE(m.Tap(std::string("UI/PassLevelAwardTip/Pass/") + button)) << button;
+    EXPECT_EQ(Gold(), gold) << button;
+    EXPECT_EQ(VideoGold(), video) << button;
+    EXPECT_EQ(Shards(), shards) << button;
+    m.ui->HideTip(UITipId::PassLevelAwardTip);
+    m.world.Step(MenuTestWorld::kDt);
+  }
+}
+
 TEST_F(StageChestTipTest, CollectingRefreshesTheChestRow) {
   for (int i = 1; i <= 5; ++i) m.Pass(i);
   Refresh();

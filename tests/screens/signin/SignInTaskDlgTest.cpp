@@ -23,6 +23,7 @@
 #include "screens/signin/SignInTaskDlg.h"
 #include "screens/signin/UISignInTaskItem.h"
 #include "tests/screens/ScreenTestWorld.h"
+#include "tests/support/LogGuard.h"
 
 namespace {
 
@@ -237,6 +238,36 @@ TEST_F(SignInTaskDlgTest, AfterSevenClaimsRowEightPaysAndOnlyTheTimeIsStored) {
   dlg->Btn_OnCloseClick();
   Frames(20);
   EXPECT_FALSE(Shown());
+}
+
+// A table without a row for the day (here: day 8): both claim buttons look dead, neither
+// pays, records or logs anything, and the dialog stays closable.
+TEST_F(SignInTaskDlgTest, ADayWithoutARowGreysBothClaimsAndStaysClosable) {
+  table->_list.pop_back();  // no row 8
+  world->Get<game::DataTables>().SetSignInTaskConfig(std::make_shared<game::SignInTaskConfig>(*table));
+  for (int day = 1; day <= 7; ++day) {
+    At(2026, 3, day);
+    ClaimNormal();
+  }
+  At(2026, 3, 8);
+  Frames(20);
+  game::test::LogGuard log;
+  const int before = Gold();
+  game::SignInTaskDlg* dlg = Open();
+  ASSERT_EQ(dlg->curDayId, 8);
+  EXPECT_TRUE(dlg->normalGetGrayGo->activeSelf());
+  EXPECT_TRUE(dlg->doubleGetGrayGo->activeSelf());
+  dlg->Btn_OnNormalGetClick();
+  Frames();
+  dlg->Btn_OnVedioGetClick();
+  Frames(20);
+  EXPECT_EQ(Gold(), before);
+  EXPECT_TRUE(tasks().IsFullGetSignInAward(clock.Now())) << "nothing was recorded";
+  EXPECT_TRUE(Shown());
+  dlg->Btn_OnCloseClick();
+  Frames(20);
+  EXPECT_FALSE(Shown());
+  EXPECT_TRUE(log.Clean()) << log.Text();
 }
 
 }  // namespace

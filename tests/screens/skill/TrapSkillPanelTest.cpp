@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "core/config/TrapSkillConfig.h"
 #include "core/data/CurrencyMgr.h"
@@ -24,6 +25,28 @@ TEST(TrapSkillPanel, PriceGrowsPerStepAndCutsToTens) {
   EXPECT_EQ(panel->GetPrice(16), static_cast<int>(at16) / 10 * 10);
   // Beyond the listed steps the last factor holds.
   EXPECT_GT(panel->GetPrice(60), panel->GetPrice(59));
+}
+
+// The price is held at 2 000 000 000. The first case is above the hold but still within an int,
+// so a missing hold shows as a wrong price before any case that could not be converted at all.
+TEST(TrapSkillPanel, PriceIsHeldWithinAnInt) {
+  engine::World world;
+  world.SetSettings(engine::MakeMemorySettingsStore());
+  auto* panel = world.CreateObject("Skill")->AddComponent<game::TrapSkillPanel>();
+  struct Case {
+    int baseGold;
+    std::vector<float> factors;
+    int times;
+  } cases[] = {
+      {2100000000, {1.0f}, 0},  // 2.1e9 fits an int but is above the hold
+      {50, {1.3f}, 100},        // about 1.2e13
+      {50, {1.5f, 3.0e38f}, 40},  // overflows to infinity
+  };
+  for (const Case& c : cases) {
+    panel->baseGold = c.baseGold;
+    panel->upPercents = c.factors;
+    ASSERT_EQ(panel->GetPrice(c.times), 2000000000) << c.baseGold << " " << c.times;
+  }
 }
 
 namespace {
@@ -79,6 +102,35 @@ TEST_F(SkillRoll, TheDrawKeepsToSkillsCloseInLevel) {
   EXPECT_EQ(Level(TrapSkillEnum::ConsumeMastery), 11);
   EXPECT_EQ(Level(TrapSkillEnum::GroundMastery), 13);
   EXPECT_FALSE(panel->isRun);
+}
+
+// The level-up is stored with the payment: a game that ends during the roll (no page shutdown,
+// nothing more runs) finds the skill raised in what it saved.
+TEST_F(SkillRoll, TheLevelUpIsSavedWithThePaymentNotAtTheRollsEnd) {
+  using game::TrapSkillEnum;
+  world.Get<game::CurrencyMgr>().AddCurrency(game::CurrencyType::Gold, 1000, 0);
+  panel->payNum = 0;
+  const int before = Level(TrapSkillEnum::ConsumeMastery) + Level(TrapSkillEnum::GroundMastery);
+  // A blue or purple draw finds no skill of its quality (and hands the price back): draw again.
+  auto roll = [&] {
+    for (int tries = 0; tries < 16 && !panel->isRun; ++tries) panel->RandomSkill();
+    return panel->isRun;
+  };
+  ASSERT_TRUE(roll());
+  Seconds(1.0);
+  ASSERT_TRUE(panel->isRun) << "still rolling";
+  game::TrapSkillDataMgr saved(world);
+  EXPECT_EQ(saved.GetTrapSkillLevel(TrapSkillEnum::ConsumeMastery) +
+                saved.GetTrapSkillLevel(TrapSkillEnum::GroundMastery),
+            before + 1);
+  // The roll's end shows the level-up; it does not add a second one.
+  Seconds(3.0);
+  EXPECT_FALSE(panel->isRun);
+  EXPECT_EQ(Level(TrapSkillEnum::ConsumeMastery) + Level(TrapSkillEnum::GroundMastery), before + 1);
+  // Nor does leaving the page during a roll.
+  ASSERT_TRUE(roll());
+  panel->gameObject()->SetActive(false);
+  EXPECT_EQ(Level(TrapSkillEnum::ConsumeMastery) + Level(TrapSkillEnum::GroundMastery), before + 2);
 }
 
 TEST_F(SkillRoll, TheButtonDoesNothingDuringTheRoll) {
