@@ -70,6 +70,9 @@ std::string Where(const ContentIssue& issue, const Options& o) {
   const std::string_view file = issue.file;
   if (file == folder || (file.starts_with(folder) && file.substr(folder.size()).starts_with("/")))
     return o.maps + text.substr(folder.size());
+  // Templates lie beside the tables folder, in the content folder.
+  if (file.starts_with("templates/"))
+    return (std::filesystem::path(o.tables) / ".." / text).lexically_normal().string();
   return o.tables + "/" + text;
 }
 

@@ -236,6 +236,10 @@ void EnemyBase::InitData(int _wayId, float speedUp, float hpUp, const EnemyInfo&
 
   if (isNormal) AddWayPointId();
   else ReSetWayPos(RayCastGround());
+  // Placed past its path's end (a car broken on the house's doorstep releases its chickens
+  // there), the enemy has already cost the house its point and gone back to the pool: nothing of
+  // the set-up is left for it, and its appearance could not start on a switched-off object.
+  if (isEnd && !gameObject()->activeInHierarchy()) return;
 
   m_VerticalState = normalVerticalState = enemyInfo.normalState;
 

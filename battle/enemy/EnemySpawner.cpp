@@ -31,6 +31,7 @@
 #include "core/ui/UIIds.h"
 #include "core/ui/UIMgr.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 
@@ -786,9 +787,11 @@ void EnemySpawner::UpdateAttackBurnSound() {
 // wave path preview
 
 void EnemySpawner::ShowWaveWaySweepLight() {
-  // The waves started so far are entries 0 .. curWave - 1; after the last there is nothing to show.
+  // The waves started so far are entries 0 .. curWave - 1; after the last there is nothing to
+  // show. The HUD does ask then when the last wave ended with the boss still walking (its
+  // next-wave button only counts), so this is ordinary play, not a fault.
   if (curWave < 0 || curWave >= WaveCount()) {
-    Debugger::LogError("EnemySpawner: no wave after wave " + std::to_string(curWave) + " to preview");
+    engine::Log::Debug("EnemySpawner: no wave after wave " + std::to_string(curWave) + " to preview");
     return;
   }
   const EnemyWave& next = enemyWaveList[static_cast<size_t>(curWave)];

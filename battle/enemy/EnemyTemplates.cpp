@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "battle/enemy/EnemyComponents.h"
+#include "battle/kinds/KindComponents.h"
 #include "core/config/ModeListConfigs.h"
 #include "core/services/ServiceComponents.h"
 #include "engine/EngineComponents.h"
@@ -22,6 +23,8 @@ std::vector<engine::GameObject*> EnemyTemplates::LoadFolder(engine::World& world
   engine::RegisterEngineComponents();
   RegisterServiceComponents();
   RegisterEnemyComponents();
+  // The kinds (boss, exploder, flyer, ...) sit beside the actor on the same templates.
+  RegisterKindComponents();
   namespace fs = std::filesystem;
   std::vector<fs::path> files;
   std::error_code ec;

@@ -22,7 +22,7 @@ class EnemyTemplates {
   static constexpr size_t kMaxBytes = 1 << 20;
 
   /// Load every ".json" file of folder (file-name order) as a template; errors get one line per
-  /// file that failed ("file: message"). Registers the engine, service and enemy components.
+  /// file that failed ("file: message"). Registers the engine, service, enemy and kind components.
   static std::vector<engine::GameObject*> LoadFolder(engine::World& world, const std::string& folder,
                                                      std::vector<std::string>* errors);
   /// Load the templates of the world's resources folder into list (added to what it holds).

@@ -7,6 +7,9 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <system_error>
+
+#include "core/config/EnemyTemplateCheck.h"
 
 namespace game {
 
@@ -145,6 +148,11 @@ bool ContentChecker::LoadFolder(const std::string& tablesDir) {
   }
   bool ok = LoadTexts(texts);
   issues_.insert(issues_.end(), readIssues.begin(), readIssues.end());
+  // The content folder holds the tables and the templates side by side.
+  std::error_code ec;
+  const auto templates = (std::filesystem::path(tablesDir) / ".." / EnemyTemplateCheck::kFolder).lexically_normal();
+  if (enemyTemplatesDir_.empty() && std::filesystem::is_directory(templates, ec))
+    enemyTemplatesDir_ = templates.string();
   if (!readIssues.empty()) loaded_ = false;
   return ok && readIssues.empty();
 }
@@ -165,6 +173,7 @@ bool ContentChecker::Check() {
   CheckTraps("TrapConfig", *tables_.trapConfig);
   CheckTraps("TrapConfigPro", *tables_.trapConfigPro);
   CheckEnemies();
+  CheckEnemyTemplates();
   CheckWaveSelect();
   CheckBatches();
   CheckDeBuffs();
@@ -455,6 +464,16 @@ void ContentChecker::CheckEnemies() {
     if (type != 1 && type != 10 && type != 100) add(r, 12, "unknown enemy type " + Str(type));
     int state = static_cast<int>(e.normalState);
     if (state != 0 && state != 1 && state != 100) add(r, 13, "unknown height state " + Str(state));
+  }
+}
+
+void ContentChecker::CheckEnemyTemplates() {
+  if (enemyTemplatesDir_.empty()) return;
+  for (EnemyTemplateCheck::Fault& f : EnemyTemplateCheck::Check(*tables_.enemyConfig, enemyTemplatesDir_)) {
+    if (f.row >= 0)
+      Add("EnemyConfig", f.row, f.column, std::move(f.message));
+    else
+      issues_.push_back({std::move(f.file), 0, -1, "", std::move(f.message)});
   }
 }
 

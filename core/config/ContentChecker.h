@@ -22,6 +22,9 @@ class ContentChecker {
   /// Give the names of the level maps that exist, so levels naming others are refused; without
   /// it the map names are not checked.
   void SetMapNames(std::vector<std::string> names);
+  /// Check the enemy rows against the enemy templates of this folder (LoadFolder sets the
+  /// content's own, beside the tables folder, when it exists); "" leaves them unchecked.
+  void SetEnemyTemplatesFolder(std::string folder) { enemyTemplatesDir_ = std::move(folder); }
   /// Run the checks on the imported tables; false when a check found a fault, or when an
   /// import failed (then no check runs). Faults the imports tolerate do not stop the checks.
   bool Check();
@@ -40,6 +43,7 @@ class ContentChecker {
   void CheckLevels(std::string_view asset, const LevelConfig& levels, bool special);
   void CheckTraps(std::string_view asset, const TrapConfig& traps);
   void CheckEnemies();
+  void CheckEnemyTemplates();
   void CheckWaveSelect();
   void CheckBatches();
   void CheckDeBuffs();
@@ -58,6 +62,7 @@ class ContentChecker {
   std::map<std::string, TsvFile, std::less<>> files_;  // by asset name
   std::vector<ContentIssue> issues_;
   std::vector<std::string> mapNames_;
+  std::string enemyTemplatesDir_;
   bool checkMaps_ = false;
   bool loaded_ = false;  // every table imported (possibly with tolerated faults)
   bool importFailed_ = false;

@@ -73,7 +73,7 @@ TEST(EnemyTemplates, LoadIntoFillsTheEnemyModelList) {
   engine::World world;
   EnemyModeListConfig list;
   std::vector<std::string> errors;
-  EXPECT_EQ(EnemyTemplates::LoadInto(world, list, &errors), 12u);
+  EXPECT_EQ(EnemyTemplates::LoadInto(world, list, &errors), 13u);
   EXPECT_TRUE(errors.empty());
   EXPECT_TRUE(list.GetObject("Chicken_Boss"));
 }

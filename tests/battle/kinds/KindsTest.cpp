@@ -7,6 +7,7 @@
 #include "battle/kinds/EnemyBoom.h"
 #include "battle/kinds/EnemyBoss.h"
 #include "battle/kinds/EnemyChickenCar.h"
+#include "tests/support/LogGuard.h"
 #include "battle/kinds/EnemyFly.h"
 #include "battle/kinds/EnemyJumper.h"
 #include "battle/kinds/EnemySummon.h"
@@ -251,6 +252,22 @@ TEST(KindsCar, KilledCarReleasesThreeChickensThatHoldTheVictory) {
     car->Die(true);
     EXPECT_EQ(k.w.spawner->enemyList.size(), before);
   }
+}
+
+// A car broken on its path's last cell releases its chickens past the end: each reaches the
+// house at once, costs it a point and leaves, without a set-up on a switched-off object.
+TEST(KindsCar, ACarBrokenOnTheLastCellSendsItsChickensStraightToTheHouse) {
+  KindWorld k(R"({"type": "EnemyChickenCar", "enemyId": 1})");
+  test::LogGuard log;  // from the battle on
+  k.w.b.sc->CurLevelHp = 10;
+  EnemyBase* car = k.Spawn(22, 1);
+  car->transform().SetPosition({23.0f, 0.5f, 1.0f});  // on the last cell, still walking to it
+  const int removed = k.w.spawner->curDieEnemyNumber;
+  car->CutHp(1000.0f, 0, false, false, nullptr);
+  EXPECT_TRUE(k.w.spawner->enemyList.empty());
+  EXPECT_EQ(k.w.b.sc->CurLevelHp, 10 - EnemyChickenCar::kChickens);
+  EXPECT_EQ(k.w.spawner->curDieEnemyNumber, removed + 1 + EnemyChickenCar::kChickens);
+  EXPECT_TRUE(log.Clean()) << log.Text();
 }
 
 // ---- enemy house ----

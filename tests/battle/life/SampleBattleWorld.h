@@ -20,6 +20,7 @@
 #include "core/data/DataTables.h"
 #include "core/data/EnemyDataMgr.h"
 #include "core/services/GameManager.h"
+#include "core/startup/GameComponents.h"
 #include "core/startup/GameScreens.h"
 #include "core/ui/UIMgr.h"
 #include "core/ui/UIScreenCatalog.h"
@@ -35,7 +36,7 @@ class SampleBattleWorld {
   static constexpr double kDt = 1.0 / 32.0;
 
   explicit SampleBattleWorld(unsigned seed = 7) {
-    engine::RegisterEngineComponents();  // the game does it at start; templates name these types
+    RegisterGameComponents();  // the game does it at start; templates name these types
     world.random().Seed(seed);
     world.paths().resources = "content";
     EXPECT_TRUE(tables.LoadFolder("content/tables"));
@@ -47,12 +48,24 @@ class SampleBattleWorld {
     config->_trapConfig = t.trapConfig;
     config->_trapConfigPro = t.trapConfigPro;
     config->_deBuffConfig = t.deBuffConfig;
+    // The result dialog's chest, the tasks and the gifts as the game reads them.
+    config->_chestConfig = t.chestConfig;
+    config->_taskConfig = t.taskConfig;
+    config->_dayTaskConfig = t.dayTaskConfig;
+    config->_signInTaskConfig = t.signInTaskConfig;
+    config->_advertiseGiftConfig = t.advertiseGiftConfig;
+    config->_specialAwardConfig = t.specialAwardConfig;
+    config->_trapSkillConfig = t.trapSkillConfig;
     auto& data = world.Get<DataTables>();
     data.SetLevelConfig(t.levelConfig);
     data.SetLevelConfigPro(t.levelConfigPro);
     data.SetTrapConfig(t.trapConfig);
     data.SetDeBuffConfig(t.deBuffConfig);
     data.SetTrapSkillConfig(t.trapSkillConfig);
+    data.SetTaskConfig(t.taskConfig);
+    data.SetDayTaskConfig(t.dayTaskConfig);
+    data.SetSignInTaskConfig(t.signInTaskConfig);
+    data.SetAdvertiseGiftConfig(t.advertiseGiftConfig);
     // Meetings would pause for a tip; they are not what these battles look at.
     for (const EnemyInfo& row : t.enemyConfig->_list) world.Get<EnemyDataMgr>().IsEnemyUnLocked(row.enemyId, true);
     BuildUI();

@@ -40,11 +40,11 @@ TEST(ResultContinue, AFirstWinRecordsTheLevelTasksAndAttributionAndReturnsToTheM
 }
 
 TEST(ResultContinue, PerfectPassesByLevelType) {
-  // Level 4 is a normal level of 12 house points, level 5 a gold level.
+  // Level 4 is a normal level of 16 house points, level 15 (hard) a gold level.
   struct Case {
     int level, hp;
     bool perfect;
-  } cases[] = {{4, 11, false}, {4, 12, true}, {5, 999, false}, {5, 1000, true}};
+  } cases[] = {{4, 15, false}, {4, 16, true}, {15, 999, false}, {15, 1000, true}};
   for (const Case& c : cases) {
     ResultTestWorld t;
     t.PassLevels(c.level - 1);

@@ -163,8 +163,8 @@ TEST(ContentCheckerTest, EachRuleRefusesASmallBadFixture) {
        [](std::string& s) { SetCell(s, 2, 15, "2/30_1,3/30_2,3/30_77"); }, "LevelConfig.tsv", 2, 15,
        "batch 77"},
       {"an enemy row for each (mode, id) a level uses", "EnemyConfig",
-       [](std::string& s) { EraseLine(s, 25); },  // mode 2, enemy 100 (the hard boss)
-       "LevelConfig.tsv", 21, 15, "mode 2 and enemy 100"},
+       [](std::string& s) { EraseLine(s, 27); },  // mode 2, enemy 13 (the hard boss)
+       "LevelConfig.tsv", 21, 15, "mode 2 and enemy 13"},
       {"a batch with mismatched columns", "BatchConfig",
        [](std::string& s) { SetCell(s, 2, 5, "1/3"); }, "BatchConfig.tsv", 2, 5, "信息不匹配"},
       {"a chest slot within num that is empty", "ChestConfig",
