@@ -11,6 +11,8 @@
 #include "core/config/ContentBuilder.h"
 #include "core/config/ContentChecker.h"
 #include "core/config/ContentLayout.h"
+#include "core/config/SceneChecker.h"
+#include "core/startup/GameComponents.h"
 
 namespace game {
 
@@ -20,6 +22,7 @@ struct Options {
   std::string command;
   std::string tables = "content/tables";
   std::string maps = "content/maps";
+  std::string content = "content";
   std::string serverOut;
   std::string builtinOut;
   int version = ContentLayout::kBuiltInVersion;
@@ -44,6 +47,8 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::string& 
       o.tables = value;
     } else if (arg == "--maps") {
       o.maps = value;
+    } else if (arg == "--content") {
+      o.content = value;
     } else if (arg == "--server-out") {
       o.serverOut = value;
     } else if (arg == "--builtin-out") {
@@ -76,11 +81,26 @@ std::string Where(const ContentIssue& issue, const Options& o) {
   return o.tables + "/" + text;
 }
 
+// Copy the scene files into the built-in folder: the game builds its scenes from there.
+bool CopyScenes(const Options& o, std::string& error) {
+  namespace fs = std::filesystem;
+  const fs::path from = fs::path(o.content) / "scenes";
+  std::error_code ec;
+  if (!fs::is_directory(from, ec)) return true;
+  const fs::path to = fs::path(o.builtinOut) / "scenes";
+  fs::create_directories(to, ec);
+  for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_regular_file(ec) && it->path().extension() == ".json")
+      fs::copy_file(it->path(), to / it->path().filename(), fs::copy_options::overwrite_existing, ec);
+  if (ec) error = "the scenes: " + ec.message();
+  return !ec;
+}
+
 }  // namespace
 
 const char* ContentTool::Usage() {
-  return "usage: content_tool check [--tables DIR] [--maps DIR]\n"
-         "       content_tool build [--tables DIR] [--maps DIR] [--server-out DIR] "
+  return "usage: content_tool check [--tables DIR] [--maps DIR] [--content DIR]\n"
+         "       content_tool build [--tables DIR] [--maps DIR] [--content DIR] [--server-out DIR] "
          "[--builtin-out DIR] [--version N]\n";
 }
 
@@ -114,13 +134,21 @@ int ContentTool::Run(const std::vector<std::string>& args, std::string& out, std
     issues.insert(issues.end(), waves.begin(), waves.end());
   }
   for (const ContentIssue& issue : issues) err += Where(issue, o) + "\n";
+  // Scenes and templates against the rules of the checks folder (scene files by object path).
+  RegisterGameComponents();
+  SceneChecker scenes;
+  ok = scenes.Check(o.content) && ok;
+  for (const ContentIssue& issue : scenes.issues()) err += o.content + "/" + issue.ToString() + "\n";
+  const size_t faults = issues.size() + scenes.issues().size();
   if (!ok) {
-    err += "content_tool: " + std::to_string(issues.size()) + " fault(s); nothing written\n";
+    err += "content_tool: " + std::to_string(faults) + " fault(s); nothing written\n";
     return 1;
   }
   if (o.command == "check") {
     out += "content_tool: " + o.tables + (withMaps ? " and " + o.maps : std::string()) +
-           " pass the checks\n";
+           " pass the checks";
+    if (scenes.ruleCount() > 0) out += ", and " + std::to_string(scenes.ruleCount()) + " scene rule(s)";
+    out += "\n";
     return 0;
   }
 
@@ -141,7 +169,8 @@ int ContentTool::Run(const std::vector<std::string>& args, std::string& out, std
     return 1;
   }
   if (!o.builtinOut.empty() &&
-      !ContentBuilder::WriteBuiltIn(checker.tables(), levelBundle, o.builtinOut, error)) {
+      (!ContentBuilder::WriteBuiltIn(checker.tables(), levelBundle, o.builtinOut, error) ||
+       !CopyScenes(o, error))) {
     err += "content_tool: " + error + "\n";
     return 1;
   }

@@ -162,8 +162,15 @@ class RefBinder final : public FieldVisitor {
   std::shared_ptr<ObjectSlot> value_;
 };
 
+// Objects marked "template" below the root: detached from the tree, found again by their path.
+struct NamedTemplate {
+  std::string path;  // from the root, as references write it
+  GameObject* object = nullptr;
+};
+
 bool Build(World& w, const json& d, GameObject* parent, GameObject*& out, std::string& err,
-           std::vector<PendingRef>& refs, const TemplateLoadOptions& opts, const std::string& where) {
+           std::vector<PendingRef>& refs, const TemplateLoadOptions& opts, const std::string& where,
+           const std::string& relPath, std::vector<NamedTemplate>& templates) {
   if (!d.is_object()) { err = where + ": an object description must be a JSON object"; return false; }
   std::string name = "Object";
   if (auto it = d.find("name"); it != d.end()) {
@@ -171,7 +178,23 @@ bool Build(World& w, const json& d, GameObject* parent, GameObject*& out, std::s
     name = it->get<std::string>();
   }
   std::string here = where.empty() ? name : where + "/" + name;
-  GameObject* go = parent ? w.CreateObject(name, &parent->transform()) : w.CreateTemplate(name);
+  bool isTemplate = false;
+  if (auto it = d.find("template"); it != d.end()) {
+    if (!it->is_boolean()) { err = here + ": 'template' must be true or false"; return false; }
+    isTemplate = it->get<bool>() && parent;
+  }
+  GameObject* go = nullptr;
+  if (isTemplate) {
+    go = w.CreateTemplate(name);
+    templates.push_back({relPath, go});
+  } else if (parent) {
+    go = w.CreateObject(name, &parent->transform());
+  } else if (opts.sceneObject) {
+    go = w.CreateObject(name);
+    go->SetActive(false);  // nothing of the scene wakes while it is being built
+  } else {
+    go = w.CreateTemplate(name);
+  }
   out = go;
   if (auto it = d.find("layer"); it != d.end()) {
     if (it->is_number_integer()) go->SetLayer(it->get<int>());
@@ -187,7 +210,7 @@ bool Build(World& w, const json& d, GameObject* parent, GameObject*& out, std::s
   }
   if (auto it = d.find("active"); it != d.end()) {
     if (!it->is_boolean()) { err = here + ": 'active' must be true or false"; return false; }
-    go->SetActive(it->get<bool>());
+    if (parent || !opts.sceneObject) go->SetActive(it->get<bool>());
   }
   Vector3 v;
   if (auto it = d.find("position"); it != d.end()) {
@@ -223,15 +246,28 @@ bool Build(World& w, const json& d, GameObject* parent, GameObject*& out, std::s
     if (!it->is_array()) { err = here + ": 'children' must be a list"; return false; }
     for (auto& cd : *it) {
       GameObject* child = nullptr;
-      if (!Build(w, cd, go, child, err, refs, opts, here)) return false;
+      std::string childName = "Object";
+      if (cd.is_object())
+        if (auto n = cd.find("name"); n != cd.end() && n->is_string()) childName = n->get<std::string>();
+      const std::string childPath = relPath.empty() ? childName : relPath + "/" + childName;
+      if (!Build(w, cd, go, child, err, refs, opts, here, childPath, templates)) return false;
     }
   }
   return true;
 }
 
-GameObject* ResolvePath(GameObject* root, const std::string& path) {
+GameObject* ResolvePath(GameObject* root, const std::vector<NamedTemplate>& templates,
+                        const std::string& path) {
   if (path.empty() || path == ".") return root;
-  return root->FindChild(path);
+  // The deepest template on the path holds the rest of it.
+  const NamedTemplate* best = nullptr;
+  for (const NamedTemplate& t : templates)
+    if ((path == t.path || (path.starts_with(t.path) && path[t.path.size()] == '/')) &&
+        (!best || t.path.size() > best->path.size()))
+      best = &t;
+  if (!best) return root->FindChild(path);
+  if (path.size() == best->path.size()) return best->object;
+  return best->object->FindChild(std::string_view(path).substr(best->path.size() + 1));
 }
 
 }  // namespace
@@ -240,14 +276,21 @@ GameObject* TemplateLoader::Load(World& world, const json& desc, std::string* er
                                  const TemplateLoadOptions& opts) {
   std::string err;
   std::vector<PendingRef> refs;
+  std::vector<NamedTemplate> templates;
   GameObject* root = nullptr;
-  bool ok = Build(world, desc, nullptr, root, err, refs, opts, "");
+  bool ok = Build(world, desc, nullptr, root, err, refs, opts, "", "", templates);
+  if (ok && opts.beforeResolve) ok = opts.beforeResolve(*root, err);
   if (ok) {
     for (auto& r : refs) {
       std::vector<std::shared_ptr<ObjectSlot>> slots;
+      bool skip = false;
       for (auto& p : r.paths) {
-        GameObject* target = ResolvePath(root, p);
+        GameObject* target = ResolvePath(root, templates, p);
         Object* o = r.resolver ? r.resolver(target) : nullptr;
+        if (!o && opts.mayStayUnset && opts.mayStayUnset(p)) {
+          skip = true;
+          break;
+        }
         if (!o) {
           err = "field '" + r.field + "' of " + r.owner->TypeName() + ": nothing to point at '" + p + "'";
           ok = false;
@@ -256,6 +299,7 @@ GameObject* TemplateLoader::Load(World& world, const json& desc, std::string* er
         slots.push_back(o->Slot());
       }
       if (!ok) break;
+      if (skip) continue;
       if (r.list) {
         ListBinder b(r.field, std::move(slots));
         r.owner->VisitFields(b);
@@ -265,7 +309,9 @@ GameObject* TemplateLoader::Load(World& world, const json& desc, std::string* er
       }
     }
   }
+  if (ok && opts.afterResolve) ok = opts.afterResolve(*root, err);
   if (!ok) {
+    for (const NamedTemplate& t : templates) world.DestroyImmediate(t.object);
     if (root) world.DestroyImmediate(root);
     if (error) *error = err;
     return nullptr;

@@ -6,7 +6,9 @@
 //    "children": [ ...same shape... ]}
 // Component fields are matched by the names each component lists in VisitFields. A reference
 // field holds a path of child names from the template root ("" or "." is the root itself); paths
-// are resolved after the whole tree is built. Nothing here throws: errors come back as text.
+// are resolved after the whole tree is built. An object marked "template": true below the root
+// is kept as a template of its own (never active, copied by Instantiate) that references still
+// name by its path. Nothing here throws: errors come back as text.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,6 +23,16 @@ class World;
 struct TemplateLoadOptions {
   /// Turns a layer name into its number; unknown names are errors. Null: names are errors.
   std::function<int(std::string_view)> layerByName;
+  /// Build the root as an inactive scene object instead of a template (scenes are loaded so).
+  bool sceneObject = false;
+  /// Called once the tree is built and before references are resolved, so code can add objects
+  /// that references name; false (with error set) fails the load.
+  std::function<bool(GameObject& root, std::string& error)> beforeResolve;
+  /// Called once references are resolved; false (with error set) fails the load.
+  std::function<bool(GameObject& root, std::string& error)> afterResolve;
+  /// True for a reference path that may stay unset when nothing answers it (a part of a scene
+  /// loaded alone names objects of the rest). Null: every reference must resolve.
+  std::function<bool(std::string_view path)> mayStayUnset;
 };
 
 class TemplateLoader {

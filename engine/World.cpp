@@ -222,6 +222,9 @@ void World::DestroyObjectNow(GameObject* go) {
   std::vector<GameObject*> tree;
   CollectSubtree(go, tree, false);
   for (GameObject* g : tree) g->pendingDestroyNow_ = true;
+  // An object destroyed while a scene is being built must not wake when the build ends.
+  if (!deferredActivation_.empty())
+    std::erase_if(deferredActivation_, [](GameObject* g) { return g->pendingDestroyNow_; });
   for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
     GameObject* g = *it;
     for (size_t i = 0; i < g->components_.size(); ++i) {

@@ -2,7 +2,8 @@
 
 #include "core/sound/SoundClipTable.h"
 #include "core/sound/SoundSys.h"
-#include "core/sound/VibrateSys.h"
+#include "core/startup/SceneFile.h"
+#include "core/startup/SceneNames.h"
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -11,21 +12,27 @@ namespace game {
 
 SoundSys& SoundSceneBuilder::Build(engine::World& world, const SoundClipTable& table,
                                    int poolSize) {
-  // Built inactive so SoundSys wakes with its tables and sources in place.
-  engine::GameObject* go = world.CreateObject("SoundSys");
-  go->SetActive(false);
-  for (int i = 0; i < poolSize; ++i) go->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
-  engine::GameObject* bg = world.CreateObject("BgMusic", &go->transform());
-  auto* music = bg->AddComponent<engine::AudioSource>();
-  music->SetPlayOnAwake(true);
-  music->SetLoop(true);
-  auto* sys = go->AddComponent<SoundSys>();
-  sys->_bgAudioSource = music;
-  table.ApplyTo(*sys);
-  go->SetActive(true);
-
-  world.CreateObject("VibrateSys")->AddComponent<VibrateSys>();
-  return *sys;
+  engine::SceneLoadOptions opts;
+  opts.only = {"SoundSys", "VibrateSys"};
+  SoundSys* sys = nullptr;
+  // Set up before SoundSys wakes, so it takes its tables and sources in place.
+  opts.afterResolve = [&](engine::GameObject& root, std::string& error) {
+    engine::GameObject* go = root.FindChild("SoundSys");
+    sys = go ? go->GetComponent<SoundSys>() : nullptr;
+    if (!sys) {
+      error = "no SoundSys object with its SoundSys";
+      return false;
+    }
+    table.ApplyTo(*sys);
+    if (poolSize < 0) return true;
+    std::vector<engine::AudioSource*> pool = go->GetComponents<engine::AudioSource>();
+    for (size_t i = pool.size(); i < static_cast<size_t>(poolSize); ++i)
+      go->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
+    for (size_t i = static_cast<size_t>(poolSize); i < pool.size(); ++i) world.DestroyImmediate(pool[i]);
+    return true;
+  };
+  if (SceneFile::Load(world, SceneNames::kGame, std::move(opts)) && sys) return *sys;
+  return *world.CreateObject("SoundSys")->AddComponent<SoundSys>();
 }
 
 }  // namespace game

@@ -33,6 +33,7 @@
 #include "platform/AnalyticsSettings.h"
 #include "platform/AttributionTokens.h"
 #include "screens/MainWindow.h"
+#include "tests/support/ShippedGame.h"
 #include "tools/server/LocalHttpServer.h"
 
 namespace {
@@ -96,10 +97,10 @@ class Servers {
 // One start of the game: a fresh world on the store in dir.
 class Boot {
  public:
-  Boot(const std::string& dir, Servers& servers) {
+  Boot(const std::string& dir, const std::string& shipped, Servers& servers) {
     world.paths().persistentData = dir;
-    world.paths().resources = dir + "/resources";
-    world.paths().streamingAssets = dir + "/resources";
+    world.paths().resources = shipped;
+    world.paths().streamingAssets = shipped;
     world.SetSettings(engine::MakeSqliteSettingsStore(dir + "/settings.db"));
     platform.emplace(engine::Platform::InstallScripted(world));
     auto analytics = std::make_unique<game::AnalyticsSettings>();
@@ -155,21 +156,26 @@ class BootTest : public ::testing::Test {
   void SetUp() override {
     dir = std::filesystem::temp_directory_path() / ("boot_e2e_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir / "resources");
+    std::filesystem::create_directories(dir);
     ASSERT_TRUE(servers.started());
+    std::string error;
+    shipped = game::test::WriteShippedContent(content, error);
+    ASSERT_FALSE(shipped.empty()) << error;
   }
   void TearDown() override {
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
   }
   std::filesystem::path dir;
+  test_support::TempDir content;
+  std::string shipped;  // the built-in folder with the scenes
   Servers servers;
 };
 
 TEST_F(BootTest, AFreshStoreShowsThePrivacyPanelOnceAndReachesTheMainWindow) {
   const game::AttributionTokens tokens;
   {
-    Boot boot(dir.string(), servers);
+    Boot boot(dir.string(), shipped, servers);
     const int switches = boot.world.scenes().switchCount();
     ASSERT_TRUE(boot.RunUntil([&] { return boot.Shown("Loading/PrivacyPolicy"); }));
     auto* progress = boot.world.Find("Loading/Progress")->GetComponent<engine::UIText>();
@@ -207,7 +213,7 @@ TEST_F(BootTest, AFreshStoreShowsThePrivacyPanelOnceAndReachesTheMainWindow) {
 
   servers.Clear();
   {
-    Boot again(dir.string(), servers);
+    Boot again(dir.string(), shipped, servers);
     const int switches = again.world.scenes().switchCount();
     ASSERT_TRUE(again.RunUntil([&] { return again.InGame(); }));
     EXPECT_FALSE(again.panelSeen);

@@ -48,6 +48,7 @@
 #include "engine/UIText.h"
 #include "engine/WebClient.h"
 #include "engine/World.h"
+#include "tests/support/ShippedGame.h"
 #include "tests/support/TempDir.h"
 #include "tools/server/LocalHttpServer.h"
 
@@ -57,28 +58,14 @@ namespace {
 constexpr double kDt = 1.0 / 40.0;
 constexpr const char* kPlay = "UI/PlayWindow/NormalPanel/";
 
-// The shipped folder as the build writes it: the bundles made from content/ by the content
-// tool, with the build settings, the sound list and the templates beside them.
-std::string WriteBuiltinContent(const test_support::TempDir& dir, std::string& error) {
-  namespace fs = std::filesystem;
-  const std::string builtin = (dir / "builtin").string();
-  std::string out;
-  const std::vector<std::string> args{"build", "--tables", "content/tables", "--maps", "content/maps",
-                                      "--builtin-out", builtin, "--server-out", (dir / "server").string()};
-  if (ContentTool::Run(args, out, error) != 0) return "";
-  std::error_code ec;
-  fs::copy_file("content/build_settings.json", builtin + "/build_settings.json", fs::copy_options::overwrite_existing, ec);
-  fs::copy_file("content/tables/SoundClips.tsv", builtin + "/tables/SoundClips.tsv", fs::copy_options::overwrite_existing, ec);
-  fs::copy("content/templates", builtin + "/templates", fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
-  if (ec) error = ec.message();
-  return ec ? "" : builtin;
-}
+// The shipped folder as the build writes it.
+using test::WriteShippedContent;
 
 // One start of the game on a fresh store, as the program does it.
 class MainRoad {
  public:
   MainRoad() {
-    builtin = WriteBuiltinContent(content, contentError);
+    builtin = WriteShippedContent(content, contentError);
     server_.SetContent(std::string("/") + ContentLayout::kVersionFile, "1000", "text/plain");
     std::string error;
     serverUp = server_.Start(0, &error);

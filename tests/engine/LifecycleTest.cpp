@@ -88,6 +88,19 @@ TEST(Lifecycle, SceneBuildRunsEveryAwakeBeforeAnyStart) {
   EXPECT_EQ(j.Joined(), "x:Awake x:OnEnable y:Awake y:OnEnable x:Start y:Start");
 }
 
+TEST(Lifecycle, AnObjectDestroyedWhileTheSceneIsBuiltNeverWakes) {
+  Journal j;
+  World w;
+  w.scenes().Register("S", [&](World& world) {
+    GameObject* gone = world.CreateObject("gone");
+    AddProbe(gone, j, "gone");
+    AddProbe(world.CreateObject("kept"), j, "kept");
+    world.DestroyImmediate(gone);  // a builder drops a scaffold object it made
+  });
+  w.scenes().LoadScene("S");
+  EXPECT_EQ(j.Joined(), "kept:Awake kept:OnEnable");
+}
+
 TEST(Lifecycle, ChildOfInactiveParentWaitsAndDisablesChildrenFirst) {
   Journal j;  // outlives the world, whose teardown still reports
   World w;

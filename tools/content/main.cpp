@@ -1,8 +1,10 @@
-// content_tool: checks the authored tables and level maps and writes the bundles the game reads.
-//   content_tool check [--tables DIR] [--maps DIR]
-//   content_tool build [--tables DIR] [--maps DIR] [--server-out DIR] [--builtin-out DIR]
-//                      [--version N]
-// A failed check prints file, line and column of every fault and writes nothing.
+// content_tool: checks the authored tables, level maps, scenes and templates and writes the
+// bundles the game reads (and the scene files beside the built-in copy).
+//   content_tool check [--tables DIR] [--maps DIR] [--content DIR]
+//   content_tool build [--tables DIR] [--maps DIR] [--content DIR] [--server-out DIR]
+//                      [--builtin-out DIR] [--version N]
+// A failed check prints file, line and column (or object path and member) of every fault and
+// writes nothing.
 #include <cstdio>
 #include <string>
 #include <vector>

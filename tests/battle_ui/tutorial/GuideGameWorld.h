@@ -47,6 +47,7 @@
 #include "engine/UIEventSystem.h"
 #include "engine/WebClient.h"
 #include "engine/World.h"
+#include "tests/support/ShippedGame.h"
 #include "tests/support/TempDir.h"
 #include "tools/server/LocalHttpServer.h"
 
@@ -58,18 +59,7 @@ constexpr const char* kGuideBg = "UI/NoviceGuideTip/Bg";
 
 /// The shipped content as the build writes it, in dir/builtin; "" and error on failure.
 inline std::string WriteBuiltinContent(const test_support::TempDir& dir, std::string& error) {
-  namespace fs = std::filesystem;
-  const std::string builtin = (dir / "builtin").string();
-  std::string out;
-  const std::vector<std::string> args{"build", "--tables", "content/tables", "--maps", "content/maps",
-                                      "--builtin-out", builtin, "--server-out", (dir / "server").string()};
-  if (ContentTool::Run(args, out, error) != 0) return "";
-  std::error_code ec;
-  fs::copy_file("content/build_settings.json", builtin + "/build_settings.json", fs::copy_options::overwrite_existing, ec);
-  fs::copy_file("content/tables/SoundClips.tsv", builtin + "/tables/SoundClips.tsv", fs::copy_options::overwrite_existing, ec);
-  fs::copy("content/templates", builtin + "/templates", fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
-  if (ec) error = ec.message();
-  return ec ? "" : builtin;
+  return test::WriteShippedContent(dir, error);
 }
 
 /// One start of the game on the store in folder store (fresh when the folder is new).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -220,6 +221,7 @@ TEST_F(LoadAsyncSceneTest, TheNextButtonSwitchesOnceAndStoresItsKey) {
 TEST_F(LoadAsyncSceneTest, ThePanelButtonsOpenTheLinksAndTheAgeTip) {
   ui_test::TempDir dir;
   world.paths().resources = dir.str();
+  std::filesystem::copy("content/scenes", dir.str() + "/scenes");  // the shipped loading scene
   std::ofstream(dir.str() + "/build_settings.json")
       << R"({"PrivacyURL_Android": "https://example.test/privacy",
              "UserAgreementURL": "https://example.test/agreement"})";
