@@ -64,9 +64,8 @@ void ResultDlgCommon::RequestVideo(engine::Component& dlg, AdLocation location, 
   dlg.Invoke(
       [&dlg, location, &stopClick, answer = std::move(answer)] {
         engine::World& w = dlg.world();
-        SceneControl* sc = SceneControl::Instance(w);
         const bool ready = QuorvelAgent::Instance(w).HasReward(AdLocationName(location));
-        SDKControl::Instance(w).ShowAd(sc ? sc->NormalLevelConvert() : 0, location, answer, AdType::VIDEO);
+        SDKControl::Instance(w).ShowAd(SceneControl::NormalLevelConvert(w), location, answer, AdType::VIDEO);
         // With no video ready no answer ever comes: free the buttons, or continue (the only way
         // out) would stay blocked for good.
         if (!ready) stopClick = false;
