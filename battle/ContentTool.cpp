@@ -119,6 +119,12 @@ int ContentTool::Run(const std::vector<std::string>& args, std::string& out, std
     maps.LoadFolder(o.maps);
     checker.SetMapNames(maps.MapNames());
   }
+  // The configuration template's picture lists sit beside the tables; once the file exists,
+  // every picture the tables name must be in it.
+  std::filesystem::path content = std::filesystem::path(o.tables).lexically_normal();
+  if (!content.has_filename()) content = content.parent_path();
+  const std::filesystem::path pictures = content.parent_path() / PictureLists::kFile;
+  if (std::filesystem::exists(pictures, ec)) checker.LoadPictureFile(pictures.string());
   const bool tablesRead = checker.LoadFolder(o.tables);
   bool ok = checker.Check() && tablesRead;
   std::vector<ContentIssue> issues = checker.issues();

@@ -130,6 +130,15 @@ const LevelInfo* SceneControl::GetCurLevelInfo() const {
 
 int SceneControl::NormalLevelConvert() const { return world().Get<LevelDataMgr>().ConvertLevel(CurLevel); }
 
+int SceneControl::NormalLevelConvert(engine::World& world) {
+  if (const SceneControl* sc = Instance(world)) return sc->NormalLevelConvert();
+  return world.Get<LevelDataMgr>().ConvertLevel(0);
+}
+
+std::string SceneControl::ShopStatistics(engine::World& world, const std::string& itemName) {
+  return itemName + "|" + std::to_string(NormalLevelConvert(world));
+}
+
 // ---- gold and house ----
 
 void SceneControl::ExpendGold(int num, const std::function<void(bool, int)>& cb) {

@@ -114,6 +114,12 @@ class SceneControl : public engine::Behaviour<SceneControl> {
   const LevelInfo* GetCurLevelInfo() const;
   /// Return the level's id in analytics records.
   int NormalLevelConvert() const;
+  /// Return the same number for the battle state of world; before the first battle (no battle
+  /// state yet) that of its initial level 0, as screens ask for it outside battles too.
+  static int NormalLevelConvert(engine::World& world);
+  /// Build the shop statistics record of a bought item ("item name|level number") and return
+  /// it; nothing is sent (the shop's analytics go through StatisticsControl).
+  static std::string ShopStatistics(engine::World& world, const std::string& itemName);
 
   // ---- gold and house ----
   /// Spend battle gold; cb(ok, gold); refused when it would go negative.

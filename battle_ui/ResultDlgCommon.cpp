@@ -63,10 +63,9 @@ void ResultDlgCommon::RequestVideo(engine::Component& dlg, AdLocation location,
   dlg.Invoke(
       [&dlg, location, answer = std::move(answer)] {
         engine::World& w = dlg.world();
-        SceneControl* sc = SceneControl::Instance(w);
         // The facade answers every request (false when no video can be shown), and the
         // answer frees the buttons.
-        SDKControl::Instance(w).ShowAd(sc ? sc->NormalLevelConvert() : 0, location, answer, AdType::VIDEO);
+        SDKControl::Instance(w).ShowAd(SceneControl::NormalLevelConvert(w), location, answer, AdType::VIDEO);
       },
       1.0);
 }

@@ -26,7 +26,15 @@ std::string Describe(const JavaCall& c) {
       s += *b ? "true" : "false";
     else if (auto* f = std::get_if<float>(&v))
       s += std::to_string(*f);
-    else
+    else if (auto* m = std::get_if<JavaValue::TextMap>(&v)) {
+      s += "{";
+      bool first = true;
+      for (const auto& [key, text] : *m) {
+        s += (first ? "\"" : ", \"") + key + "\"=\"" + text + "\"";
+        first = false;
+      }
+      s += "}";
+    } else
       s += "null";
   }
   return s + ")";

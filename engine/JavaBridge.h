@@ -20,10 +20,13 @@ namespace engine {
 
 class World;
 
-/// A value crossing the bridge: nothing (a void result or a null text), a text, an int, a bool or
-/// a float (the Java types String, int, boolean, float).
+/// A value crossing the bridge: nothing (a void result or a null text), a text, an int, a bool, a
+/// float, or a map of texts (the Java types String, int, boolean, float, and a
+/// java.util.HashMap whose keys and values are Strings, made on the Java side entry by entry).
 struct JavaValue {
-  using Storage = std::variant<std::monostate, std::string, int, bool, float>;
+  /// The texts of a java.util.HashMap of String to String.
+  using TextMap = std::map<std::string, std::string, std::less<>>;
+  using Storage = std::variant<std::monostate, std::string, int, bool, float, TextMap>;
   JavaValue() = default;
   JavaValue(const char* s) : value(s ? Storage(std::string(s)) : Storage()) {}
   JavaValue(std::string s) : value(std::move(s)) {}
@@ -31,6 +34,7 @@ struct JavaValue {
   JavaValue(int i) : value(i) {}
   JavaValue(bool b) : value(b) {}
   JavaValue(float f) : value(f) {}
+  JavaValue(TextMap m) : value(std::move(m)) {}
 
   /// Return true for nothing (void or null).
   bool IsNull() const { return std::holds_alternative<std::monostate>(value); }

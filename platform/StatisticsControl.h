@@ -30,6 +30,8 @@ namespace game {
 
 class StatisticsControl : public engine::Behaviour<StatisticsControl> {
  public:
+  /// An analytics point of the record format; it carries nothing.
+  struct StatisticsPoint {};
   /// A carried card of the level-start record.
   struct TrapCarryInfo {
     int card_id = 0;

@@ -55,10 +55,9 @@ void AddChickenTip::OnParam(const ParamsPtr& p) {
 void AddChickenTip::Btn_OnVedioClick() {
   if (isCountDown) return;
   engine::World& w = world();
-  const SceneControl* sc = SceneControl::Instance(w);
   engine::Ref<AddChickenTip> self(this);
   const uint64_t serial = showSerial_;
-  SDKControl::Instance(w).ShowAd(sc ? sc->NormalLevelConvert() : 0, AdLocation::AddChickenByInside, [self, serial](bool ok) {
+  SDKControl::Instance(w).ShowAd(SceneControl::NormalLevelConvert(w), AdLocation::AddChickenByInside, [self, serial](bool ok) {
     AddChickenTip* tip = self.Get();
     // One payment per showing: a late or repeated answer after the tip closed gives nothing.
     if (!tip || serial != tip->showSerial_ || !tip->isActiveAndEnabled() || tip->isCountDown) return;

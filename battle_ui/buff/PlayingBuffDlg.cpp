@@ -97,10 +97,10 @@ void PlayingBuffDlg::OnEnable() {
   stats.DoStatistics_AdShow(static_cast<int>(AdLocation::PlayingStartBuff));
   stats.DoStatistics_ShowClick("diamond_button_playing_buff_dlg");
   if (drawn.size() != itemList.size()) {
-    // Too few start buffs to offer: no offer, but the battle still goes on to its wave choice.
+    // Too few start buffs to offer: the dialog goes away at once, and none of its closing
+    // steps run (no pre-battle wave choice, no drop hint, no debuff hints).
     taking_ = true;
     if (UIMgr* ui = UIMgr::Instance(w)) ui->HideDlg(UIDlgId::PlayingBuffDlg);
-    ClosingSteps();
   }
 }
 
@@ -163,9 +163,8 @@ void PlayingBuffDlg::Select(int buffId) {
 void PlayingBuffDlg::Btn_OnVideoClick() {
   if (taking_ || curBuffId <= 0) return;
   engine::World& w = world();
-  const SceneControl* sc = SceneControl::Instance(w);
   engine::Ref<PlayingBuffDlg> self(this);
-  SDKControl::Instance(w).ShowAd(sc ? sc->NormalLevelConvert() : 0, AdLocation::PlayingStartBuff, [self](bool ok) {
+  SDKControl::Instance(w).ShowAd(SceneControl::NormalLevelConvert(w), AdLocation::PlayingStartBuff, [self](bool ok) {
     PlayingBuffDlg* dlg = self.Get();
     // A late answer after the dialog closed or the buff was bought otherwise pays nothing.
     if (!ok || !dlg || !dlg->isActiveAndEnabled() || dlg->taking_) return;

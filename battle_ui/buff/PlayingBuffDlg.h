@@ -1,7 +1,8 @@
 #pragma once
 // The start-buff dialog (dialog 6): before the first wave it offers two random start buffs; the
 // player marks one and buys it with a video or diamonds, or closes the dialog. Either way the
-// battle then goes on to the first wave choice (or the drop hint before level 3 is passed).
+// battle then goes on to the first wave choice (or the drop hint before level 3 is passed);
+// with fewer than two buffs to offer it hides at once and skips all of that.
 #include <string>
 #include <vector>
 

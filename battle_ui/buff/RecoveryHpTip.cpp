@@ -44,10 +44,9 @@ void RecoveryHpTip::OnParam(const ParamsPtr& p) {
 
 void RecoveryHpTip::Btn_OnRecoveryClick() {
   engine::World& w = world();
-  const SceneControl* sc = SceneControl::Instance(w);
   engine::Ref<RecoveryHpTip> self(this);
   const uint64_t serial = showSerial_;
-  SDKControl::Instance(w).ShowAd(sc ? sc->NormalLevelConvert() : 0, AdLocation::RecoveryHouse, [self, serial](bool ok) {
+  SDKControl::Instance(w).ShowAd(SceneControl::NormalLevelConvert(w), AdLocation::RecoveryHouse, [self, serial](bool ok) {
     RecoveryHpTip* tip = self.Get();
     // A late answer after the tip closed must neither heal nor run the opener's callback again.
     if (!tip || serial != tip->showSerial_ || !tip->isActiveAndEnabled()) return;

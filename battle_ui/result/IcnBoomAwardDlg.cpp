@@ -48,8 +48,7 @@ void IcnBoomAwardDlg::SetParams(const ParamsPtr& p) {
 
 void IcnBoomAwardDlg::Btn_OnVedioClick() {
   engine::World& w = world();
-  SceneControl* sc = SceneControl::Instance(w);
-  SDKControl::Instance(w).ShowAd(sc ? sc->NormalLevelConvert() : 0, adLoacation,
+  SDKControl::Instance(w).ShowAd(SceneControl::NormalLevelConvert(w), adLoacation,
                                  [ref = engine::Ref<IcnBoomAwardDlg>(this)](bool ok) {
                                    // Once closed (battle already started) a late answer is dropped.
                                    if (IcnBoomAwardDlg* d = ref.Get(); d && d->gameObject()->activeInHierarchy())

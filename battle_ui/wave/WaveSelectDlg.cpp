@@ -269,8 +269,7 @@ void WaveSelectDlg::JudgeOpenAll() {
 
 void WaveSelectDlg::PlayVideo(int location, std::function<void()> onSuccess) {
   engine::World& w = world();
-  const SceneControl* sc = SceneControl::Instance(w);
-  const int level = sc ? sc->NormalLevelConvert() : 0;
+  const int level = SceneControl::NormalLevelConvert(w);
   // A late answer (the dialog was closed, or the player chose meanwhile) must not pay again.
   engine::Ref<WaveSelectDlg> self(this);
   const uint64_t serial = showSerial_;

@@ -10,6 +10,7 @@
 #include "core/config/AtomicFile.h"
 #include "core/config/CellText.h"
 #include "core/config/ContentLayout.h"
+#include "core/config/PictureLists.h"
 #include "core/data/DataTables.h"
 #include "engine/AssetBundle.h"
 #include "engine/GameObject.h"
@@ -149,6 +150,7 @@ void ConfigAssetsMgr::Awake() {
     engine::Log::Error("ConfigAssetsMgr: no built-in tables (" + error + ")");
   }
   SetTables(template_);
+  LoadPictureLists();
 
   // The template maps: the built-in level-map bundle.
   engine::World& w = world();
@@ -174,6 +176,33 @@ void ConfigAssetsMgr::Awake() {
   _levelConfig =
       StatisticsControl::Instance(world()).GetAbTestId() == 2 ? levelConfig_B : levelConfig_A;
   PublishTables();
+}
+
+void ConfigAssetsMgr::LoadPictureLists() {
+  const std::string path =
+      (std::filesystem::path(world().paths().resources) / PictureLists::kFile).string();
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
+    engine::Log::Debug("ConfigAssetsMgr: no picture lists at " + path);
+    return;
+  }
+  std::string error;
+  auto lists = PictureLists::Load(path, error);
+  if (!lists) {
+    engine::Log::Error("ConfigAssetsMgr template: " + error);
+    return;
+  }
+  auto fill = [&](VirtualModeListConfig& list, const char* member) {
+    std::vector<ModeObject> entries;
+    for (const Texture& t : lists->Pictures(member))
+      entries.push_back(ModeObject::Of(std::make_shared<const Texture>(t)));
+    list.Reset(entries, true);
+  };
+  fill(_enemySpriteListConfig, "_enemySpriteListConfig");
+  fill(_enemyNewSpriteListConfig, "_enemyNewSpriteListConfig");
+  fill(_trapCardSpriteListConfig, "_trapCardSpriteListConfig");
+  fill(_trapSkillSpriteListConfig, "_trapSkillSpriteListConfig");
+  fill(_waveSelectListConfig, "_waveSelectListConfig");
 }
 
 void ConfigAssetsMgr::SetTables(const ConfigTables& t) {

@@ -16,6 +16,9 @@
 // bundle holding an entry that is not a sound map is not used at all (the template maps stay),
 // as a configuration bundle with a damaged table is not.
 //
+// The template's picture lists (card, enemy, skill and wave-choice pictures) come from the
+// resources folder's picture file (PictureLists); downloads never change them.
+//
 // The template maps are the built-in level-map bundle of the resources folder; a loaded bundle
 // replaces the normal maps of the same name and adds none.
 //
@@ -138,6 +141,8 @@ class ConfigAssetsMgr : public engine::Behaviour<ConfigAssetsMgr> {
   engine::Routine LocalLoadAsset(LoadState* state);
 
   void UseLevelBundle(const engine::AssetBundle& bundle);
+  /// Fill the five picture lists from the template's picture file (PictureLists).
+  void LoadPictureLists();
   void Report(const std::string& name, int seconds, int result);
   void Message(const std::string& text, bool isEnter);
   void SetTables(const ConfigTables& tables);

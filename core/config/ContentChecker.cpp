@@ -1,6 +1,7 @@
 #include "core/config/ContentChecker.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -10,6 +11,8 @@
 #include <system_error>
 
 #include "core/config/EnemyTemplateCheck.h"
+
+#include "core/config/ReferencedIds.h"
 
 namespace game {
 
@@ -75,6 +78,16 @@ std::string ContentChecker::FileName(std::string_view assetName) {
 void ContentChecker::SetMapNames(std::vector<std::string> names) {
   mapNames_ = std::move(names);
   checkMaps_ = true;
+}
+
+void ContentChecker::SetPictureLists(PictureLists lists) { pictures_ = std::move(lists); }
+
+bool ContentChecker::LoadPictureFile(const std::string& path) {
+  std::string error;
+  pictures_ = PictureLists::Load(path, error);
+  picturesFailed_ = !pictures_;
+  if (picturesFailed_) pictureIssue_ = {PictureLists::kFile, 0, -1, "", error};
+  return !picturesFailed_;
 }
 
 void ContentChecker::Add(std::string_view asset, int row, int column, std::string message) {
@@ -184,6 +197,9 @@ bool ContentChecker::Check() {
   CheckChests();
   CheckGifts();
   CheckSpecialAwards();
+  CheckReferencedIds();
+  CheckPictures();
+  if (picturesFailed_) issues_.push_back(pictureIssue_);
   return issues_.size() == before;
 }
 
@@ -579,6 +595,22 @@ void ContentChecker::CheckDeBuffs() {
     if (f < 1 || f > 2) add(r, 2, "unknown function type " + Str(f));
     if (!IsKnownDeBuffEnum(static_cast<int>(d.buffEnum)))
       add(r, 3, "unknown debuff kind " + Str(static_cast<int>(d.buffEnum)));
+    // The endless screens show the description as it stands: a placeholder stays on screen.
+    for (size_t k = 0; k < d.destribe.size(); ++k) {
+      const auto letter = [&](size_t at) {
+        return at < d.destribe.size() && std::isalpha(static_cast<unsigned char>(d.destribe[at]));
+      };
+      if (d.destribe[k] == 'X' && !letter(k + 1) && (k == 0 || !letter(k - 1))) {
+        add(r, 5, "the description is shown as written: put the amount in place of X");
+        break;
+      }
+    }
+    // These kinds read the value as a percentage (of gold taken, or a chance per wave).
+    const auto kind = d.buffEnum;
+    if ((kind == DeBuffEnum::ClearMoneyOnWaveStart || kind == DeBuffEnum::DeatroyOneTrap ||
+         kind == DeBuffEnum::BoomChickenIsNull) &&
+        (d.value < 1 || d.value > 100))
+      add(r, 6, "the value is a percentage from 1 to 100");
   }
 }
 
@@ -625,6 +657,15 @@ void ContentChecker::CheckTasks() {
     auto [it, inserted] = recordOfType.emplace(type, t.recordType);
     if (!inserted && it->second != t.recordType)
       add(r, 2, "tasks of one type share the record type of its first task");
+    // A counter fed one unit per event never reaches a target when it keeps only the highest
+    // report, and one fed the reached value overshoots when it adds.
+    const RecordType fed = ReferencedIds::RecordOf(t.taskType);
+    if (type >= 1 && type <= 11 && (rec == 1 || rec == 2) && t.recordType != fed)
+      add(r, 2,
+          "task type " + Str(type) + " is reported " +
+              (fed == RecordType::Add ? "one unit at a time: its record type must be 1 (add)"
+                                      : "as the value reached: its record type must be 2 (keep "
+                                        "the highest)"));
     if (t.targetNumber <= 0) add(r, 3, "the target must be above 0");
     const bool levelTask =
         t.taskType == TaskType::PassLevel || t.taskType == TaskType::PerfectPassLevel ||
@@ -657,6 +698,13 @@ void ContentChecker::CheckDayTasks() {
     if (d.awardNum <= 0) add(r, 4, "the award must be above 0");
     if (d.timeSeconds <= 0) add(r, 5, "the duration must be above 0");
   }
+  // The day-task draw asks for every star rating with both award kinds.
+  for (int star = 1; star <= 5; ++star)
+    for (DayAwardType kind : {DayAwardType::Gold, DayAwardType::Diamond})
+      if (tables_.dayTaskConfig->GetInfoList(star, kind).empty())
+        Add("DayTaskConfig", -1, 2,
+            "no day task of star " + Str(star) + " with award type " +
+                Str(static_cast<int>(kind)) + " (the draw asks for every star with both kinds)");
 }
 
 void ContentChecker::CheckSignIn() {
@@ -667,9 +715,14 @@ void ContentChecker::CheckSignIn() {
   UniqueKeys<SignInAwardInfo, int>(
       rows, [](const SignInAwardInfo& s) { return s.index; },
       [&](int r, int) { add(r, 0, "day " + Str(rows[r].index) + " repeats"); });
-  for (int day = 1; day <= 7; ++day)
+  // The dialog pays the row of the claim's day number: 1 to 7, then 8 for every claim after
+  // the seventh.
+  for (int day = 1; day <= ReferencedIds::kSignInDays; ++day)
     if (!tables_.signInTaskConfig->GetInfo(day))
-      Add("SignInTaskConfig", -1, -1, "day " + Str(day) + " of the seven-day sign-in is missing");
+      Add("SignInTaskConfig", -1, -1,
+          "day " + Str(day) + " is missing: the sign-in dialog pays days 1 to " +
+              Str(ReferencedIds::kSignInDays) + " (day " + Str(ReferencedIds::kSignInDays) +
+              " for every claim after the seventh)");
   for (size_t i = 0; i < rows.size(); ++i) {
     const SignInAwardInfo& s = rows[i];
     const int r = static_cast<int>(i);
@@ -741,10 +794,61 @@ void ContentChecker::CheckGifts() {
     if (kind < 1 || kind > 5) add(r, 1, "unknown gift kind " + Str(kind));
     if (a.boxId > 0 && !HasChest(a.boxId))
       add(r, 5, "chest " + Str(a.boxId) + " is not in ChestConfig.tsv");
+    // The pass-level gift starts when its row's level is the level just won for the first
+    // time, and its trigger reads 0 after a claim: a row of a level that is never a first win
+    // (0, 1, or none at all) never starts, or starts again after every claim.
+    if (a.giftEnum == AdvertiseGiftEnum::PassLevel &&
+        (a.levelId < ReferencedIds::kFirstGiftLevel || !tables_.levelConfig->GetInfo(a.levelId)))
+      add(r, 2,
+          "a pass-level gift row needs a level of LevelConfig.tsv from " +
+              Str(ReferencedIds::kFirstGiftLevel) + " on (" + Str(a.levelId) +
+              " is never a first win, so the gift never starts or restarts after every claim)");
+    if (a.levelId < 0) add(r, 2, "the level cannot be negative");
     for (const TrapBoxInfo& t : a.trapList)
       if (!HasTrap(*tables_.trapConfig, t.trapId))
         add(r, 6, "trap " + Str(t.trapId) + " is not in TrapConfig.tsv");
   }
+}
+
+void ContentChecker::CheckReferencedIds() {
+  // Chests the screens open by a fixed id: a missing one opens empty.
+  for (const ReferencedIds::Chest& c : ReferencedIds::kChests)
+    if (!HasChest(c.id))
+      Add("ChestConfig", -1, 1,
+          "chest " + Str(c.id) + " is missing: " + c.user + " opens it");
+  // Cards the tutorial, the chest draw and the skills name by id.
+  for (const ReferencedIds::Trap& t : ReferencedIds::kTraps)
+    if (!HasTrap(*tables_.trapConfig, t.id))
+      Add("TrapConfig", -1, 1, "trap " + Str(t.id) + " is missing: " + t.user + " names it");
+}
+
+void ContentChecker::CheckPictures() {
+  if (!pictures_) return;
+  const std::string file = std::string(" of ") + PictureLists::kFile;
+  auto need = [&](std::string_view asset, int row, int col, const char* member,
+                  const std::string& name) {
+    if (!pictures_->Holds(member, name))
+      Add(asset, row, col, "no picture \"" + name + "\" in " + member + file);
+  };
+  auto traps = [&](std::string_view asset, const TrapConfig& table) {
+    for (size_t i = 0; i < table.listTrapInfo.size(); ++i)
+      need(asset, static_cast<int>(i), 4, "_trapCardSpriteListConfig",
+           table.listTrapInfo[i].prefabName);
+  };
+  traps("TrapConfig", *tables_.trapConfig);
+  traps("TrapConfigPro", *tables_.trapConfigPro);
+  const auto& enemies = tables_.enemyConfig->_list;
+  for (size_t i = 0; i < enemies.size(); ++i) {
+    need("EnemyConfig", static_cast<int>(i), 4, "_enemySpriteListConfig", enemies[i].iconName);
+    need("EnemyConfig", static_cast<int>(i), 4, "_enemyNewSpriteListConfig", enemies[i].iconName);
+  }
+  const auto& skills = tables_.trapSkillConfig->_list;
+  for (size_t i = 0; i < skills.size(); ++i)
+    need("TrapSkillConfig", static_cast<int>(i), 3, "_trapSkillSpriteListConfig",
+         skills[i].iconNmae);
+  const auto& waves = tables_.waveSelectConfig->_list;
+  for (size_t i = 0; i < waves.size(); ++i)
+    need("WaveSelectConfig", static_cast<int>(i), 9, "_waveSelectListConfig", waves[i].iconName);
 }
 
 void ContentChecker::CheckSpecialAwards() {

@@ -1,14 +1,18 @@
 #pragma once
 // The authoring checks: reads every table file through its table's own import and checks every
 // rule the game relies on but never checks itself (unique ids, complete level chains, lists of
-// matching length, every referenced id present, ...). Each fault names the file, line and column.
+// matching length, every referenced id present, every id code names present (ReferencedIds),
+// every picture a row names in the configuration template's picture lists, ...). Each fault
+// names the file, line and column.
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/config/ConfigTables.h"
 #include "core/config/ContentIssue.h"
+#include "core/config/PictureLists.h"
 #include "core/config/TsvFile.h"
 
 namespace game {
@@ -25,6 +29,12 @@ class ContentChecker {
   /// Check the enemy rows against the enemy templates of this folder (LoadFolder sets the
   /// content's own, beside the tables folder, when it exists); "" leaves them unchecked.
   void SetEnemyTemplatesFolder(std::string folder) { enemyTemplatesDir_ = std::move(folder); }
+  /// Give the configuration template's picture lists, so rows naming a picture they lack are
+  /// refused; without it the picture names are not checked.
+  void SetPictureLists(PictureLists lists);
+  /// Read the picture lists from a file (PictureLists::kFile of a content folder); false, with
+  /// a fault naming the file, when it cannot be read. Check() then refuses the content.
+  bool LoadPictureFile(const std::string& path);
   /// Run the checks on the imported tables; false when a check found a fault, or when an
   /// import failed (then no check runs). Faults the imports tolerate do not stop the checks.
   bool Check();
@@ -54,6 +64,8 @@ class ContentChecker {
   void CheckChests();
   void CheckGifts();
   void CheckSpecialAwards();
+  void CheckReferencedIds();
+  void CheckPictures();
 
   bool HasChest(int id) const;
   bool HasTrap(const TrapConfig& traps, int id) const;
@@ -64,6 +76,9 @@ class ContentChecker {
   std::vector<std::string> mapNames_;
   std::string enemyTemplatesDir_;
   bool checkMaps_ = false;
+  std::optional<PictureLists> pictures_;
+  bool picturesFailed_ = false;
+  ContentIssue pictureIssue_;
   bool loaded_ = false;  // every table imported (possibly with tolerated faults)
   bool importFailed_ = false;
 };

@@ -12,6 +12,12 @@ void QuorvelAndroid::StaticSetUp() {
   engine::Log::Debug("static QuorvelAndroid success");
 }
 
+engine::JavaValue QuorvelAndroid::createJavaMapFromDictainary(const StringMap& data) {
+  engine::JavaValue::TextMap map;
+  for (const auto& [key, value] : data) map.insert_or_assign(key, value);
+  return engine::JavaValue(std::move(map));
+}
+
 QuorvelApiGame2Android& QuorvelAndroid::Api() { return QuorvelApiGame2Android::getInstance(); }
 
 void QuorvelAndroid::init(std::function<void(const InitSuccessResult&)> success,

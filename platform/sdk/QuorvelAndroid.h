@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/JavaBridge.h"
 #include "platform/sdk/QuorvelBase.h"
 
 namespace game::QuorvelNS {
@@ -21,6 +22,9 @@ class QuorvelAndroid : public QuorvelBase {
 
   /// The one-time set-up before the first instance: log, then create the receiver object.
   static void StaticSetUp();
+  /// Return the event data as the bridge's map value, a java.util.HashMap of String to String
+  /// on the Java side (a later key of the same text replaces an earlier one, as put does).
+  static engine::JavaValue createJavaMapFromDictainary(const StringMap& data);
 
   /// Store the handlers in the callback manager, call the plugin's "init", send the version events.
   void init(std::function<void(const InitSuccessResult&)> success,

@@ -1,6 +1,8 @@
 #include "platform/sdk/QuorvelBase.h"
 
+#include "core/services/CommonParameter.h"
 #include "engine/Log.h"
+#include "engine/World.h"
 #include "platform/sdk/QuorvelCallbackBase.h"
 
 namespace game::QuorvelNS {
@@ -14,7 +16,10 @@ void QuorvelBase::initCallbackManager() {
 void QuorvelBase::logVersion() {
   logEventNormal(kVersionEvent, StringMap{{"name", kPluginName}, {"value", PLUGIN_SDK_VERSION}},
                  false);
-  logEventNormal(kVersionEvent, StringMap{{"name", kEngineName}, {"value", kEngineVersion}}, false);
+  engine::World* world = engine::World::CurrentOrNull();
+  const std::string engineVersion =
+      world ? world->Get<CommonParameter>().EngineVersion() : std::string();
+  logEventNormal(kVersionEvent, StringMap{{"name", kEngineName}, {"value", engineVersion}}, false);
 }
 
 }  // namespace game::QuorvelNS

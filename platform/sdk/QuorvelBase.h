@@ -30,14 +30,12 @@ class QuorvelBase {
   static constexpr const char* kPluginName = "quorvel_plugin";
   /// The game engine's identifier in the version event.
   static constexpr const char* kEngineName = "wickmere_engine";
-  /// The game engine's version in the version event.
-  static constexpr const char* kEngineVersion = "1.0";
 
   virtual ~QuorvelBase() = default;
 
   /// Log the set-up lines and create the receiver object of the SDK's messages.
   static void initCallbackManager();
-  /// Send the two version events.
+  /// Send the two version events (the engine's version is a build setting, CommonParameter).
   void logVersion();
 
   /// Start the SDK; one of the handlers is called when it reports the outcome.

@@ -24,8 +24,7 @@ void ScreenFx::AdShow(engine::World& world, AdLocation location) {
 
 void ScreenFx::ShowVideo(engine::World& world, AdLocation location,
                          std::function<void(bool)> cb) {
-  const SceneControl* sc = SceneControl::Instance(world);
-  const int levelId = sc ? sc->NormalLevelConvert() : 0;
+  const int levelId = SceneControl::NormalLevelConvert(world);
   SDKControl::Instance(world).ShowAd(levelId, location, std::move(cb), AdType::VIDEO);
 }
 

@@ -157,7 +157,7 @@ void AdvertiseGiftTip::Btn_OnVedioClick() {
   if (!m_Data) return;
   engine::World& w = world();
   const SceneControl* sc = SceneControl::Instance(w);
-  const int levelId = sc ? sc->NormalLevelConvert() : 0;
+  const int levelId = SceneControl::NormalLevelConvert(w);
   engine::Ref<AdvertiseGiftTip> self(this);
   const uint64_t serial = showSerial_;
   SDKControl::Instance(w).ShowAd(

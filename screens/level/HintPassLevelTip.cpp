@@ -49,7 +49,7 @@ void HintPassLevelTip::Btn_OnStartGameClick() {
 void HintPassLevelTip::Btn_OnTempLevelUpOnStartGameClick() {
   engine::World& w = world();
   SceneControl* sc = SceneControl::Instance(w);
-  const int levelId = sc ? sc->NormalLevelConvert() : 0;
+  const int levelId = SceneControl::NormalLevelConvert(w);
   engine::Ref<HintPassLevelTip> me = this;
   SDKControl::Instance(w).ShowAd(levelId, AdLocation::TempLevelUpCard, [me](bool ok) {
     // Ignore an answer that comes after the tip was closed: its start action is stale.

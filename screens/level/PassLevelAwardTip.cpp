@@ -91,7 +91,7 @@ void PassLevelAwardTip::Btn_OnGetAwardClick() { GetAward(1); }
 void PassLevelAwardTip::Btn_OnVedioGetClick() {
   engine::World& w = world();
   SceneControl* sc = SceneControl::Instance(w);
-  const int levelId = sc ? sc->NormalLevelConvert() : 0;
+  const int levelId = SceneControl::NormalLevelConvert(w);
   engine::Ref<PassLevelAwardTip> me = this;
   const int level = curLevelId;
   SDKControl::Instance(w).ShowAd(levelId, AdLocation::DoublePassLevelAward, [me, level](bool ok) {

@@ -1,6 +1,7 @@
 #include "screens/shop/ShopPanel.h"
 
 #include "battle_ui/tutorial/GuideMarks.h"
+#include "core/config/ReferencedIds.h"
 #include "core/ui/UILayout.h"
 #include "engine/GameObject.h"
 #include "engine/UIButton.h"
@@ -42,18 +43,18 @@ void ShopPanel::Layout(engine::GameObject& page, ShopPanel& panel) {
 
   float y = 1000;
   auto* freeBox = Offer<UIShopBox>(*content, "FreeBox", y, ShopPayType::Vedio, 0, 0);
-  freeBox->boxId = 20101;
+  freeBox->boxId = ReferencedIds::kShopFreeBox;
   freeBox->freeNumText = UILayout::Label(*freeBox->gameObject(), "FreeNum", {-200, -60}, {400, 40}, "");
   freeBox->cardNumberText = UILayout::Label(*freeBox->gameObject(), "CardNum", {-200, 60}, {400, 40}, "");
   y -= 200;
   auto* goldBox = Offer<UIShopBox>(*content, "GoldBox", y, ShopPayType::Diamond, 60, 0);
-  goldBox->boxId = 20201;
+  goldBox->boxId = ReferencedIds::kShopGoldBox;
   // The shop lesson gives this chest away.
   GuideMarks::Mark(goldBox->gameObject(), {GuideStepEnum::ShopPanel_GoldBox});
   goldBox->cardNumberText = UILayout::Label(*goldBox->gameObject(), "CardNum", {-200, 60}, {400, 40}, "");
   y -= 200;
   auto* superBox = Offer<UIShopBox>(*content, "SuperBox", y, ShopPayType::Diamond, 300, 0);
-  superBox->boxId = 20301;
+  superBox->boxId = ReferencedIds::kShopSuperBox;
   superBox->isSuperBox = true;
   superBox->freeNumText = UILayout::Label(*superBox->gameObject(), "FreeNum", {-200, -60}, {400, 40}, "");
   superBox->cardNumberText = UILayout::Label(*superBox->gameObject(), "CardNum", {-200, 60}, {400, 40}, "");

@@ -1,5 +1,6 @@
 #include "screens/shop/UIShopItem.h"
 
+#include "battle/SceneControl.h"
 #include "core/config/LevelInfo.h"
 #include "core/data/CurrencyMgr.h"
 #include "core/data/LevelDataMgr.h"
@@ -23,6 +24,7 @@ void UIShopItem::DoStatistics(const std::string& propId) {
       2, 0, money.GetCurrencyByType(CurrencyType::Gold),
       money.GetCurrencyByType(CurrencyType::Diamond), w.Get<PowMgr>().curPow(),
       w.Get<LevelDataMgr>().GetMaxPassLevelByDifficulty(1), propId);
+  SceneControl::ShopStatistics(w, propId);
 }
 
 float UIShopItem::PassLevelRevise() const {

@@ -108,7 +108,7 @@ void SignInTaskDlg::Btn_OnVedioGetClick() {
     // only while the day is still unclaimed (a normal claim made while the video ran, or on
     // a later showing, has already paid it).
     engine::Ref<SignInTaskDlg> self(this);
-    SDKControl::Instance(w).ShowAd(sc ? sc->NormalLevelConvert() : 0,
+    SDKControl::Instance(w).ShowAd(SceneControl::NormalLevelConvert(w),
                                    AdLocation::SignInDoubleAward, [self, t](bool ok) {
                                      if (!self || !self->ClaimDue(t)) return;
                                      self->getTimer = t;

@@ -3,6 +3,7 @@
 // day) and a daily chest that opens after three videos.
 #include <vector>
 
+#include "core/config/ReferencedIds.h"
 #include "core/ui/NewUIDlg.h"
 #include "engine/Math.h"
 #include "engine/Transform.h"
@@ -27,7 +28,7 @@ class PowNumDlg : public engine::Behaviour<PowNumDlg, NewUIDlg> {
   engine::Ref<engine::GameObject> videoBlackGo;  // cover of the video button
   engine::Ref<engine::UIImage> fillImage;        // progress bar to the daily chest
   /// Chest row of the daily chest.
-  int boxId = 20401;
+  int boxId = ReferencedIds::kStaminaBox;
   engine::Ref<engine::GameObject> getGo;  // the chest's taken marker
   /// Progress points; the last one is the chest.
   std::vector<engine::Ref<engine::UIImage>> fillPointImageList;

@@ -1,5 +1,6 @@
 #include "screens/tasks/NewDayTaskDlg.h"
 
+#include "core/config/ReferencedIds.h"
 #include "core/data/CurrencyMgr.h"
 #include "core/data/LevelDataMgr.h"
 #include "core/data/NewTaskDataMgr.h"
@@ -52,7 +53,7 @@ void NewDayTaskDlg::Layout(engine::GameObject& root, NewDayTaskDlg& dlg) {
     int type;
     int number;
   };
-  const Award awards[] = {{1, 500}, {2, 20}, {3, 1003}};
+  const Award awards[] = {{1, 500}, {2, 20}, {3, ReferencedIds::kNewDayTaskBox}};
   for (size_t i = 0; i < NewTaskDataMgr::awardTargetArray.size() && i < std::size(awards); ++i) {
     const int target = NewTaskDataMgr::awardTargetArray[i];
     const float x = -320.0f + 760.0f * static_cast<float>(target) / kFullPoints;

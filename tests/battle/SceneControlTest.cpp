@@ -8,6 +8,8 @@
 
 #include "battle/WaveChoiceChecker.h"
 #include "core/data/AdvertiseGiftMgr.h"
+#include "engine/SettingsStore.h"
+#include "engine/World.h"
 #include "tests/battle/BattleTestWorld.h"
 
 namespace game::test {
@@ -304,6 +306,21 @@ TEST(SceneControlLifecycle, TimersAndOutcome) {
   EXPECT_FALSE(b.sc->isStartStatictisTime);
   b.Step(32);
   EXPECT_NEAR(b.sc->OverAllTime, 2.0f, 1e-4f);
+}
+
+// Screens ask for the ads' level number outside battles too: before the first battle there is
+// no battle state, and the number is that of its initial level 0 (no row: 10000), never 0.
+TEST(SceneControlAds, TheAdsLevelNumberExistsBeforeTheFirstBattle) {
+  {
+    engine::World w;
+    w.SetSettings(engine::MakeMemorySettingsStore());
+    EXPECT_EQ(SceneControl::NormalLevelConvert(w), 10000);
+  }
+  BattleWorld b;
+  b.AddLevel(1, "Level_1").modelId = 12;
+  b.sc->CurLevel = 1;
+  EXPECT_EQ(SceneControl::NormalLevelConvert(b.world), 10012);
+  EXPECT_EQ(SceneControl::ShopStatistics(b.world, "shop_box_buy"), "shop_box_buy|10012");
 }
 
 }  // namespace

@@ -29,15 +29,16 @@ TEST(PlayingBuffDlg, TwoPoolIdsAreBothOfferedAndTheFirstIsMarked) {
   }
 }
 
-TEST(PlayingBuffDlg, TooSmallAPoolClosesButStillLeadsToTheWaveChoice) {
-  // Only the damage row: nothing can be offered; the battle still gets its first wave choice.
+TEST(PlayingBuffDlg, TooSmallAPoolClosesWithoutAnyOfTheClosingSteps) {
+  // Only the damage row: nothing can be offered; the dialog goes and the pre-battle wave choice
+  // and the debuff hints are skipped.
   WaveWorld w(7, {Row(30, 130, 1, 1, 3, 7, 1, 10, 1), Row(1, 101, 1, 1, 1, 1, 1, 10)});
   int finished = 0;
   w.world.Get<game::DebuffInsideCtrl>().OnFinishPlayingBuffAction.Add([&] { ++finished; });
   w.ui->ShowDlg(UIDlgId::PlayingBuffDlg);
   EXPECT_FALSE(w.Shown(UIDlgId::PlayingBuffDlg));
-  EXPECT_TRUE(w.Shown(UIDlgId::WaveSelectDlg));
-  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(w.Shown(UIDlgId::WaveSelectDlg));
+  EXPECT_EQ(finished, 0);
   EXPECT_TRUE(w.ctrl->GetCardIdList().empty());
 }
 

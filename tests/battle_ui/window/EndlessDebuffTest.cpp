@@ -34,6 +34,7 @@ constexpr int kLuckyDip = 14;   // RandomSelectCard
 constexpr int kLostCard = 15;   // RandomHideOneCard
 constexpr int kTaxDay = 18;     // ClearMoneyOnWaveStart
 constexpr int kSabotage = 19;   // DeatroyOneTrap
+constexpr int kDemolition = 20; // DeatroyOneTrap
 
 class EndlessDebuffTest : public ::testing::Test {
  protected:
@@ -51,6 +52,22 @@ class EndlessDebuffTest : public ::testing::Test {
     b.config->_deBuffConfig = table;
     b.world.settings().SetString(LevelDataMgr::Key_Wickmere_EndlessLevelData, "1,6/" + ids);
     b.world.Set(std::make_unique<LevelDataMgr>(b.world));
+  }
+  // The endless record holds these rows of the shipped debuff table with their own values.
+  void ShippedDebuffs(std::initializer_list<int> ids) {
+    std::string text;
+    for (int id : ids) text += (text.empty() ? "" : ",") + std::to_string(id);
+    b.world.settings().SetString(LevelDataMgr::Key_Wickmere_EndlessLevelData, "1,6/" + text);
+    b.world.Set(std::make_unique<LevelDataMgr>(b.world));
+  }
+  const DeBuffInfo& Row(int id) { return *b.world.Get<DataTables>().deBuffConfig().GetInfo(id); }
+  GroundUnit* PlaceGroundThorn() {
+    MapClip* map = MapControl::Instance(b.world)->m_MapClip.Get();
+    for (const auto& ref : map->floorList)
+      if (ref && !ref->HasTrap() &&
+          TrapSpawner::Instance(b.world)->PlaceTrap(10101, ref.Get(), DirectionType::Forward))
+        return ref.Get();
+    return nullptr;
   }
   void Pass(int passed) {
     LevelDataMgr& levels = b.world.Get<LevelDataMgr>();
@@ -221,6 +238,32 @@ TEST_F(EndlessDebuffTest, NoSabotageWithoutItsDebuffOrOutsideEndlessBattles) {
   pool().DeatroyOneTrap();
   b.StepUntil([] { return false; }, 1.5);
   EXPECT_TRUE(cell->HasTrap());
+}
+
+// The shipped rows do what their texts promise: Tax Day takes half of the gold at every wave
+// start, Demolition destroys a placed trap every wave, Sabotage does so at the chance it names.
+TEST_F(EndlessDebuffTest, TheShippedGoldAndTrapLossesMatchTheirTexts) {
+  EXPECT_EQ(Row(kTaxDay).destribe, "Half of the unspent gold is lost when each wave starts.");
+  EXPECT_EQ(Row(kDemolition).destribe, "One placed trap is destroyed every wave.");
+  EXPECT_NE(Row(kSabotage).destribe.find(std::to_string(Row(kSabotage).value) + "% chance"),
+            std::string::npos)
+      << Row(kSabotage).destribe;
+
+  ShippedDebuffs({kTaxDay, kDemolition});
+  StartEndless({10101, 10102});
+  b.StepUntil([] { return false; }, 1.1);  // the start's own roll (nothing placed yet)
+  for (int wave = 0; wave < 2; ++wave) {
+    SCOPED_TRACE(wave);
+    b.sc->CurLevelGold = 400;
+    pool().ClearMoneyOnWaveStart();
+    EXPECT_EQ(b.sc->CurLevelGold, 200);
+    b.sc->CurLevelGold = 10000;
+    GroundUnit* cell = PlaceGroundThorn();
+    ASSERT_TRUE(cell);
+    pool().DeatroyOneTrap();
+    b.StepUntil([] { return false; }, 1.1);
+    EXPECT_FALSE(cell->HasTrap()) << "every wave";
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/config/ContentChecker.h"
+#include "core/config/PictureLists.h"
 #include "tests/core/config/ConfigTestUtil.h"
 
 namespace game {
@@ -185,6 +186,45 @@ TEST(ContentCheckerTest, EachRuleRefusesASmallBadFixture) {
        "ChestConfig.tsv", 3, 1, "repeats"},
       {"the seven sign-in days", "SignInTaskConfig", [](std::string& s) { EraseLine(s, 8); },
        "SignInTaskConfig.tsv", 0, -1, "day 7"},
+      {"the day after the seventh sign-in", "SignInTaskConfig",
+       [](std::string& s) { EraseLine(s, 9); }, "SignInTaskConfig.tsv", 0, -1, "day 8"},
+      {"the shop's free box", "ChestConfig", [](std::string& s) { EraseLine(s, 17); },
+       "ChestConfig.tsv", 0, 1, "chest 20101 is missing: the shop's free box"},
+      {"the shop's super box", "ChestConfig", [](std::string& s) { SetCell(s, 19, 1, "20302"); },
+       "ChestConfig.tsv", 0, 1, "chest 20301 is missing"},
+      {"the stamina dialog's chest", "ChestConfig", [](std::string& s) { EraseLine(s, 16); },
+       "ChestConfig.tsv", 0, 1, "chest 20401"},
+      {"the cards code names", "TrapConfig",
+       [](std::string& s) {
+         auto lines = Lines(s);
+         std::erase_if(lines, [](const std::string& l) { return l.find("\t10102\t") != std::string::npos; });
+         s = Join(lines);
+       },
+       "TrapConfig.tsv", 0, 1, "trap 10102 is missing: the first tutorial level"},
+      {"card-count tasks count each card", "TaskConfig",
+       [](std::string& s) {
+         for (int line : {25, 26, 27}) SetCell(s, line, 2, "2");
+       },
+       "TaskConfig.tsv", 25, 2, "record type must be 1"},
+      {"level tasks keep the level reached", "TaskConfig",
+       [](std::string& s) {
+         for (int line : {17, 18, 19}) SetCell(s, line, 2, "1");
+       },
+       "TaskConfig.tsv", 17, 2, "record type must be 2"},
+      {"a pass-level gift names a first win", "AdvertiseGiftConfig",
+       [](std::string& s) { SetCell(s, 2, 2, "0"); }, "AdvertiseGiftConfig.tsv", 2, 2,
+       "never a first win"},
+      {"a pass-level gift of a level that exists", "AdvertiseGiftConfig",
+       [](std::string& s) { SetCell(s, 3, 2, "99"); }, "AdvertiseGiftConfig.tsv", 3, 2,
+       "never a first win"},
+      {"day tasks of every star and award kind", "DayTaskConfig",
+       [](std::string& s) { EraseLine(s, 10); }, "DayTaskConfig.tsv", 0, 2,
+       "star 3 with award type 2"},
+      {"debuff texts carry their numbers", "DeBuffConfig",
+       [](std::string& s) { SetCell(s, 2, 5, "Floor traps deal X% less damage."); },
+       "DeBuffConfig.tsv", 2, 5, "in place of X"},
+      {"debuff chances are percentages", "DeBuffConfig",
+       [](std::string& s) { SetCell(s, 20, 6, "0"); }, "DeBuffConfig.tsv", 20, 6, "percentage"},
       {"a special level's belt", "LevelConfigPro", [](std::string& s) { SetCell(s, 2, 30, "0"); },
        "LevelConfigPro.tsv", 2, 30, "at least one card"},
       {"a missing table file", "DeBuffConfig", nullptr, "DeBuffConfig.tsv", 0, -1, "missing"},
@@ -215,6 +255,90 @@ TEST(ContentCheckerTest, EachRuleRefusesASmallBadFixture) {
     EXPECT_TRUE(found) << c.rule << ": want " << c.file << ":" << c.line << " column " << c.column
                        << " \"" << c.says << "\", got" << all;
   }
+}
+
+std::string ShippedPictureText() {
+  std::ifstream in(cfgtest::ContentTables() / ".." / PictureLists::kFile, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(ContentCheckerTest, EveryPictureTheTablesNameIsInTheTemplatesLists) {
+  struct Case {
+    const char* rule;
+    std::string from, to;  // text of the shipped picture file replaced
+    std::string file;
+    int line, column;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"the shipped lists", "", "", "", 0, 0, ""},
+      {"a card picture", "\"JokerBox\", \"GroundThorn\",", "\"JokerBox\",", "TrapConfig.tsv", 33, 4,
+       "no picture \"GroundThorn\" in _trapCardSpriteListConfig"},
+      {"a new-enemy picture", "\"icon_boss\"\n  ],\n  \"_trapCard", "\"x\"\n  ],\n  \"_trapCard",
+       "EnemyConfig.tsv", 13, 4, "no picture \"icon_boss\" in _enemyNewSpriteListConfig"},
+      {"a skill icon", "\"skill_killing\"", "\"skill_kill\"", "TrapSkillConfig.tsv", 32, 3,
+       "no picture \"skill_killing\""},
+  };
+  const std::string shipped = ShippedPictureText();
+  ASSERT_FALSE(shipped.empty());
+  const Texts tables = CheckedInTexts();
+  for (const Case& c : cases) {
+    std::string text = shipped;
+    if (!c.from.empty()) {
+      const size_t at = text.find(c.from);
+      ASSERT_NE(at, std::string::npos) << c.rule;
+      text.replace(at, c.from.size(), c.to);
+    }
+    std::string error;
+    auto lists = PictureLists::Parse(text, error);
+    ASSERT_TRUE(lists) << c.rule << ": " << error;
+    ContentChecker checker;
+    checker.SetPictureLists(*lists);
+    ASSERT_TRUE(checker.LoadTexts(tables)) << c.rule;
+    const bool checked = checker.Check();
+    std::string all;
+    bool found = false;
+    for (const ContentIssue& i : checker.issues()) {
+      all += "\n  " + i.ToString();
+      found |= i.file == c.file && i.line == c.line && i.column == c.column &&
+               i.message.find(c.says) != std::string::npos;
+    }
+    if (c.file.empty()) {
+      EXPECT_TRUE(checked) << c.rule << all;
+    } else {
+      EXPECT_FALSE(checked) << c.rule;
+      EXPECT_TRUE(found) << c.rule << ": want " << c.file << ":" << c.line << " \"" << c.says
+                         << "\", got" << all;
+    }
+  }
+}
+
+TEST(ContentCheckerTest, ABadPictureFileIsRefusedAndNamed) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"[]", "not a JSON object"},
+      {"{\"pictureSize\": [0, 5]}", "pictureSize"},
+      {"{\"_enemySpriteListConfig\": []}", "_enemyNewSpriteListConfig: the list of pictures is missing"},
+  };
+  for (const auto& [text, says] : cases) {
+    std::string error;
+    EXPECT_FALSE(PictureLists::Parse(text, error)) << text;
+    EXPECT_NE(error.find(says), std::string::npos) << text << ": " << error;
+  }
+  std::string twice = ShippedPictureText();
+  twice.replace(twice.find("\"icon_runner\""), 13, "\"icon_chicken\"");
+  std::string error;
+  EXPECT_FALSE(PictureLists::Parse(twice, error));
+  EXPECT_NE(error.find("icon_chicken is listed twice"), std::string::npos) << error;
+
+  cfgtest::TempDir dir;
+  ContentChecker checker;
+  EXPECT_FALSE(checker.LoadPictureFile((dir.path() / "none.json").string()));
+  ASSERT_TRUE(checker.LoadTexts(CheckedInTexts()));
+  EXPECT_FALSE(checker.Check());
+  ASSERT_FALSE(checker.issues().empty());
+  EXPECT_NE(checker.issues().back().message.find("cannot read"), std::string::npos);
 }
 
 TEST(ContentCheckerTest, IssueTextNamesFileLineAndColumn) {

@@ -9,8 +9,13 @@
 #include <string>
 #include <vector>
 
+#include <fstream>
+
 #include "engine/GameObject.h"
+#include "engine/JavaBridge.h"
 #include "engine/Log.h"
+#include "platform/sdk/QuorvelAndroid.h"
+#include "tests/support/TempDir.h"
 #include "platform/sdk/QuorvelApiAndroid2Game.h"
 #include "platform/sdk/QuorvelCallbackBase.h"
 #include "platform/sdk/QuorvelCallbackEditor.h"
@@ -200,6 +205,35 @@ TEST_F(QuorvelBridgeTest, InitStoresHandlersCallsThePluginAndSendsTheVersions) {
   g.Message("onPluginInitFailed", "no network");
   EXPECT_EQ(failure.code, 100);
   EXPECT_EQ(failure.message, "no network");
+}
+
+TEST_F(QuorvelBridgeTest, TheEngineVersionEventCarriesTheBuildSetting) {
+  test_support::TempDir dir;
+  std::ofstream(dir.str() + "/build_settings.json") << R"({"EngineVersion": "2.5.1"})";
+  g.world.paths().resources = dir.str();
+  g.sdk().init([](const auto&) {}, [](const auto&) {});
+  auto versions = g.Calls("logEventNormal");
+  ASSERT_EQ(versions.size(), 2u);
+  EXPECT_EQ(versions[1].args,
+            (Args{"vostrel_lib_ver", "{\"name\":\"wickmere_engine\",\"value\":\"2.5.1\"}", false}));
+}
+
+// Event data crosses the bridge as one map value (a HashMap of Strings on the Java side), the
+// same on the scripted and the desktop bridge.
+TEST_F(QuorvelBridgeTest, EventDataCrossesTheBridgeAsOneMapValue) {
+  using TextMap = JavaValue::TextMap;
+  const JavaValue map = game::QuorvelNS::QuorvelAndroid::createJavaMapFromDictainary(
+      StringMap{{"level", "12"}, {"card", "10101"}});
+  ASSERT_TRUE(map.As<TextMap>());
+  EXPECT_EQ(*map.As<TextMap>(), (TextMap{{"card", "10101"}, {"level", "12"}}));
+  EXPECT_TRUE(game::QuorvelNS::QuorvelAndroid::createJavaMapFromDictainary({}).As<TextMap>()->empty());
+
+  g.platform.bridge.Respond("com.example.Echo", "echo", [](const engine::JavaCall& c) { return c.args.at(0); });
+  EXPECT_EQ(g.platform.bridge.CallStatic("com.example.Echo", "echo", {map}), map);
+  engine::DesktopJavaBridge desktop(g.world, {{"com.example.Echo.echo", map}});
+  EXPECT_EQ(desktop.CallStatic("com.example.Echo", "echo", {map, 3}), map);
+  ASSERT_EQ(desktop.calls().size(), 1u);
+  EXPECT_EQ(desktop.calls()[0].args, (Args{map, 3}));
 }
 
 TEST_F(QuorvelBridgeTest, ReceiverObjectIsMadeOnceAndAPlacedSecondOneGoes) {
