@@ -1,8 +1,12 @@
 #include "engine/SqliteSettingsStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -77,7 +81,37 @@ SqliteSettingsStore::SqliteSettingsStore(std::string path) : path_(std::move(pat
   }
 }
 
-SqliteSettingsStore::~SqliteSettingsStore() { Close(); }
+SqliteSettingsStore::~SqliteSettingsStore() {
+  Close();
+  if (writeLog_ >= 0) ::close(writeLog_);
+}
+
+void SqliteSettingsStore::LogWritesTo(const std::string& path) {
+  if (writeLog_ >= 0) ::close(writeLog_);
+  writeLog_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (writeLog_ < 0) Log::Always("settings: cannot open the write log " + path);
+}
+
+void SqliteSettingsStore::LogWrite(char kind, std::string_view key, std::string_view value) {
+  if (writeLog_ < 0 || !db_) return;
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string line(1, kind);
+  for (std::string_view part : {key, value}) {
+    line += ' ';
+    for (unsigned char c : part) {
+      line += kHex[c >> 4];
+      line += kHex[c & 15];
+    }
+  }
+  line += '\n';
+  // One unbuffered write: a killed process leaves whole lines, at worst a cut last one.
+  for (size_t done = 0; done < line.size();) {
+    ssize_t n = ::write(writeLog_, line.data() + done, line.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    done += static_cast<size_t>(n);
+  }
+}
 
 void SqliteSettingsStore::Close() {
   sqlite3_finalize(put_);
@@ -308,6 +342,7 @@ void SqliteSettingsStore::SetInt(std::string_view key, int value) {
   }
   BindText(put_, 1, key);
   sqlite3_bind_int(put_, 2, value);
+  LogWrite('I', key, std::to_string(value));
   RunWrite(put_, "store", key);
 }
 
@@ -320,6 +355,7 @@ void SqliteSettingsStore::SetString(std::string_view key, std::string_view value
   }
   BindText(put_, 1, key);
   BindText(put_, 2, value);
+  LogWrite('S', key, value);
   RunWrite(put_, "store", key);
 }
 
@@ -327,12 +363,15 @@ void SqliteSettingsStore::DeleteKey(std::string_view key) {
   cache_.DeleteKey(key);
   if (!delete_ || key.size() > static_cast<size_t>(INT_MAX)) return;
   BindText(delete_, 1, key);
+  LogWrite('D', key, {});
   RunWrite(delete_, "delete", key);
 }
 
 void SqliteSettingsStore::DeleteAll() {
   cache_.DeleteAll();
-  if (deleteAll_) RunWrite(deleteAll_, "delete", "every key");
+  if (!deleteAll_) return;
+  LogWrite('A', {}, {});
+  RunWrite(deleteAll_, "delete", "every key");
 }
 
 void SqliteSettingsStore::Save() {
@@ -340,7 +379,9 @@ void SqliteSettingsStore::Save() {
 }
 
 std::unique_ptr<SettingsStore> MakeSqliteSettingsStore(const std::string& path) {
-  return std::make_unique<SqliteSettingsStore>(path);
+  auto store = std::make_unique<SqliteSettingsStore>(path);
+  if (const char* log = std::getenv("GAME_STORE_WRITE_LOG"); log && *log) store->LogWritesTo(log);
+  return store;
 }
 
 }  // namespace engine

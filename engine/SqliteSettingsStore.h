@@ -39,6 +39,11 @@ class SqliteSettingsStore : public SettingsStore {
   const std::string& path() const { return path_; }
   /// Return where a damaged file was moved at open, or "" when none was.
   const std::string& movedAsidePath() const { return movedAside_; }
+  /// Test switch: append each write to the file at path just before it is committed, one line
+  /// "KIND HEXKEY HEXVALUE" (KIND: I int, S text, D delete, A delete all), so a test that kills
+  /// the process knows every value the file may hold. MakeSqliteSettingsStore turns it on when
+  /// GAME_STORE_WRITE_LOG names a file.
+  void LogWritesTo(const std::string& path);
 
  private:
   enum class OpenResult { Ok, Damaged, Failed };
@@ -50,6 +55,7 @@ class SqliteSettingsStore : public SettingsStore {
   void Close();
   // Run a prepared write statement that was bound by the caller; logs a failure.
   void RunWrite(sqlite3_stmt* stmt, std::string_view what, std::string_view key);
+  void LogWrite(char kind, std::string_view key, std::string_view value);
 
   std::string path_;
   std::string movedAside_;
@@ -58,6 +64,7 @@ class SqliteSettingsStore : public SettingsStore {
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* deleteAll_ = nullptr;
   MemorySettingsStore cache_;
+  int writeLog_ = -1;  // file descriptor of the write log, or -1
 };
 
 }  // namespace engine
