@@ -1,7 +1,8 @@
 #pragma once
 // Game-wide constants, and the link addresses of the build. The numbers are fixed here; the
 // links are settings of the build, read once when the parameters are first used from the file
-// "build_settings.json" in the resources folder (a JSON object of texts; see kLinkKeys).
+// "build_settings.json" in the resources folder (a JSON object of texts; see kLinkKeys). The same
+// file may carry the developer switch kNoviceGuideKey (false: a build without the tutorial).
 #include <array>
 #include <string>
 #include <string_view>
@@ -68,6 +69,9 @@ class CommonParameter {
       "Overseas_UserAgreementURL", "LogServiceHost",            "LogStore_Test",
       "LogStore_Formal"};
 
+  /// The key of the developer switch that turns the tutorial off (a JSON bool; absent: on).
+  static constexpr const char* kNoviceGuideKey = "isOpenNoviceGuide";
+
   /// Read the link settings of the build from the world's resources folder.
   explicit CommonParameter(engine::World& world);
 
@@ -97,6 +101,8 @@ class CommonParameter {
   const std::string& Overseas_Link_Test() const { return linkTest_; }
   /// Return the log service's tracking link of the live log store.
   const std::string& Overseas_Link_Formal() const { return linkFormal_; }
+  /// Return whether the build runs the tutorial: true unless the build settings switch it off.
+  bool OpenNoviceGuide() const { return openNoviceGuide_; }
   /// Return the tracking link for an endpoint choice (1, the test choice, or any other: live).
   const std::string& StatisticsLink(int urlEnum) const;
 
@@ -107,6 +113,7 @@ class CommonParameter {
   std::array<std::string, kLinkKeys.size()> links_;
   std::string linkTest_;
   std::string linkFormal_;
+  bool openNoviceGuide_ = true;
 };
 
 }  // namespace game

@@ -56,15 +56,18 @@ constexpr double kDt = 1.0 / 40.0;
 constexpr const char* kPlay = "UI/PlayWindow/NormalPanel/";
 constexpr const char* kGuideBg = "UI/NoviceGuideTip/Bg";
 
-/// The shipped content as the build writes it, in dir/builtin; "" and error on failure.
+/// The shipped content as the build writes it, in dir/builtin, and the download server's folder
+/// of the next version in dir/server; "" and error on failure.
 inline std::string WriteBuiltinContent(const test_support::TempDir& dir, std::string& error) {
   namespace fs = std::filesystem;
   const std::string builtin = (dir / "builtin").string();
   std::string out;
   const std::vector<std::string> args{"build", "--tables", "content/tables", "--maps", "content/maps",
-                                      "--builtin-out", builtin, "--server-out", (dir / "server").string()};
+                                      "--builtin-out", builtin, "--server-out", (dir / "server").string(),
+                                      "--version", "1001"};
   if (ContentTool::Run(args, out, error) != 0) return "";
   std::error_code ec;
+  fs::create_directories(builtin + "/tables", ec);
   fs::copy_file("content/build_settings.json", builtin + "/build_settings.json", fs::copy_options::overwrite_existing, ec);
   fs::copy_file("content/tables/SoundClips.tsv", builtin + "/tables/SoundClips.tsv", fs::copy_options::overwrite_existing, ec);
   fs::copy("content/templates", builtin + "/templates", fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
@@ -75,9 +78,12 @@ inline std::string WriteBuiltinContent(const test_support::TempDir& dir, std::st
 /// One start of the game on the store in folder store (fresh when the folder is new).
 class GuideGame {
  public:
+  /// openGuide false: a developer build without the tutorial (for tests of other screens).
   GuideGame(const std::string& builtin, const std::string& store,
-            const std::function<void(engine::World&)>& beforeScenes = {}) {
-    server_.SetContent(std::string("/") + ContentLayout::kVersionFile, "1000", "text/plain");
+            const std::function<void(engine::World&)>& beforeScenes = {}, bool openGuide = true) {
+    // The download server beside the built-in folder announces a newer version: a fresh store
+    // downloads it.
+    server_.ServeFolder((std::filesystem::path(builtin).parent_path() / "server").string());
     std::string error;
     serverUp = server_.Start(0, &error);
     engine::RegisterEngineComponents();
@@ -91,14 +97,14 @@ class GuideGame {
     ConfigAssetsMgr::Instance(world).serverUrl = server_.Url("");
     if (beforeScenes) beforeScenes(world);
     world.scenes().Register(SceneNames::kLoading, &BuildLoadingScene);
-    world.scenes().Register(SceneNames::kGame, [this](engine::World& w) {
+    world.scenes().Register(SceneNames::kGame, [this, openGuide](engine::World& w) {
       BuildGameScene(w);
       // The launch object switches the tutorial on; the level panel greets a frame later.
       // (The scene may still be held inactive, so the launch object is found by its name.)
       if (engine::GameObject* go = w.FindIncludingInactive("Launch"))
-        if (Launch* launch = go->GetComponent<Launch>()) launch->isOpenNoviceGuide = true;
+        if (Launch* launch = go->GetComponent<Launch>()) launch->isOpenNoviceGuide = openGuide;
       NoviceGuideMgr& guide = w.Get<NoviceGuideMgr>();
-      guide.IsOpenGuide = true;
+      guide.IsOpenGuide = openGuide;
       guide.OnGruideStepEnterAction.Add([this](GuideStepEnum s) {
         if (s != GuideStepEnum::Empty && (steps.empty() || steps.back() != static_cast<int>(s)))
           steps.push_back(static_cast<int>(s));
