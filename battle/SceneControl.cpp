@@ -119,6 +119,9 @@ void SceneControl::LoadingDataPro() {
   ResetModifiers();
   // The special result's report reads this counter; a normal battle before must not leak into it.
   CurLevelVideoNum = 0;
+  // The belt window's counters show the special level's own starting values.
+  OnCurLevelGoldChangeAction.Raise(CurLevelGold);
+  OnCurLevelHpChangeAction.Raise(CurLevelHp, m_TotalLevelHp);
   normalTimeScale = 1.0f;
   ChangeTimeScale();
 }

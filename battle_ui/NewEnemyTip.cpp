@@ -9,7 +9,10 @@
 #include "core/services/GameManager.h"
 #include "core/ui/UILayout.h"
 #include "core/ui/UIMgr.h"
+#include "core/widgets/AnimationRealTimePlay.h"
+#include "core/widgets/ParticleRealTimePlay.h"
 #include "engine/Animation.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 
@@ -27,11 +30,21 @@ void NewEnemyTip::Layout(engine::GameObject& root, NewEnemyTip& tip) {
   engine::GameObject* line = UILayout::Element(root, "OtherLine", {0, -340}, {800, 60});
   tip.otherText = UILayout::Label(*line, "Text", {0, 0}, {800, 60}, "");
   root.AddComponent<UIGuideDriver>()->AddGuideStep(GuideStepEnum::FirstLevel_WaitingEnemy, true);
+  // The tip shows while the battle's clock stands at 0: its entry animation and the glow behind
+  // the enemy run on real time.
+  engine::GameObject* glow = UILayout::Element(root, "Glow", {0, 350}, {400, 400});
+  auto* particles = glow->AddComponent<engine::ParticleSystem>();
+  particles->SetLoop(true);
+  particles->SetPlayOnAwake(true);
+  glow->transform().SetSiblingIndex(1);
+  root.AddComponent<engine::Animation>()->AddClip(kShowClip, kShowClipLength);
+  root.AddComponent<AnimationRealTimePlay>();
+  root.AddComponent<ParticleRealTimePlay>();
 }
 
 void NewEnemyTip::OnEnable() {
   onParamChange.Add(this, [this](ParamsPtr p) { OnParam(p); });
-  if (auto* anim = GetComponent<engine::Animation>()) anim->Play("NewEnemyTip");
+  if (auto* anim = GetComponent<engine::Animation>()) anim->Play(kShowClip);
   // Step 105 was entered before the tip opened, so its marker is told now.
   engine::World& w = world();
   if (w.Get<NoviceGuideMgr>().CurGuideStep() == GuideStepEnum::FirstLevel_WaitingEnemy)

@@ -11,6 +11,10 @@ namespace game {
 
 class NewEnemyTip : public engine::Behaviour<NewEnemyTip, NewUITip> {
  public:
+  /// The tip's entry animation, played when it shows, and its length in seconds.
+  static constexpr const char* kShowClip = "NewEnemyTip";
+  static constexpr float kShowClipLength = 0.35f;
+
   NewEnemyTip() = default;
   /// A copy starts idle, with the original's widgets.
   NewEnemyTip(const NewEnemyTip& o)

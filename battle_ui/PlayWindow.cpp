@@ -8,6 +8,8 @@
 #include "battle_ui/TrapPoolSelectCtrl.h"
 #include "battle_ui/UISpecialLevelInfo.h"
 #include "battle_ui/belt/TrapBeltControl.h"
+#include "battle_ui/hud/UIInsideGoldRefresh.h"
+#include "battle_ui/hud/UIInsideHpRefresh.h"
 #include "core/data/SecretComboMgr.h"
 #include "core/ui/UILayout.h"
 #include "core/ui/UIMgr.h"
@@ -73,6 +75,12 @@ void PlayWindow::Layout(engine::GameObject& root, PlayWindow& window) {
   window.m_NormalPanel = normal;
   engine::GameObject* mini = UILayout::Stretched(root, "MiniPanel");
   TrapBeltControl::Layout(*mini, *mini->AddComponent<TrapBeltControl>());
+  // A special battle spends gold and loses house hit points too: its counters sit below the
+  // progress bar, and listen while the panel is shown.
+  engine::GameObject* hud = UILayout::Stretched(*mini, "Hud");
+  UIInsideGoldRefresh::Build(*hud, {-250, 680});
+  UIInsideHpRefresh::Build(*hud, {250, 680});
+  for (engine::UIImage* img : hud->GetComponentsInChildren<engine::UIImage>(true)) img->raycastTarget = false;
   // Special levels show how far the level's enemies have come instead of the wave counters.
   UISpecialLevelInfo::Build(*mini);
   mini->SetActive(false);

@@ -28,6 +28,7 @@
 #include "battle_ui/hud/UIInsideHpRefresh.h"
 #include "battle_ui/hud/UIInsideWaveRefresh.h"
 #include "battle_ui/tutorial/GuideMarks.h"
+#include "battle_ui/tutorial/UIGuideDriver.h"
 #include "battle_ui/wave/UIWaveCountDown.h"
 #include "battle_ui/wave/WaveSelectCtrl.h"
 #include "battle_ui/widgets/UIDebuffShowGroup.h"
@@ -54,6 +55,9 @@
 #include "core/startup/Launch.h"
 #include "core/ui/UILayout.h"
 #include "core/ui/UIMgr.h"
+#include "core/widgets/UICanvasOrderCtrl.h"
+#include "core/widgets/UIStartButtonEffect.h"
+#include "engine/Canvas.h"
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -985,6 +989,20 @@ void TrapPoolSelectCtrl::Layout(engine::GameObject& root, TrapPoolSelectCtrl& ct
   // The counters' pictures are decoration: only their buttons take taps.
   for (engine::UIImage* img : hud->GetComponentsInChildren<engine::UIImage>(true))
     if (!img->gameObject()->GetComponent<engine::UIButton>()) img->raycastTarget = false;
+  // The first lesson's window hint talks about the counters: they are lifted above its mask
+  // then (they take no taps, so the hint's taps still reach the mask).
+  auto* order = hud->AddComponent<UICanvasOrderCtrl>();
+  order->curGuideEnums = {GuideStepEnum::FirstLevel_WindowHint, GuideStepEnum::FirstLevel_MessageShow};
+  order->normalOrder = kHudCanvasOrder;
+  order->targetOrder = UIGuideDriver::kLiftedOrder;
+  for (const char* name : {"Gold", "Hp", "Wave"}) {
+    engine::GameObject* counter = hud->FindChild(name);
+    if (!counter) continue;
+    auto* canvas = counter->AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = kHudCanvasOrder;
+    order->canvasList.emplace_back(canvas);
+  }
 
   // Dimming background behind the pool.
   engine::GameObject* bg = UILayout::Stretched(root, "Bg");
@@ -1109,7 +1127,11 @@ void TrapPoolSelectCtrl::Layout(engine::GameObject& root, TrapPoolSelectCtrl& ct
   }
 
   // Buttons of the running battle.
-  engine::UIButton* start = UILayout::Button(root, "StartBtn", {0, -600}, {360, 120}, "Start");
+  // The start button pulses while the player places traps; the pulse's holder stays shown, so
+  // it hears the card choice end while the button itself is still hidden.
+  engine::GameObject* pulse = UILayout::Element(root, "StartPulse", {0, -600}, {360, 120});
+  pulse->AddComponent<UIStartButtonEffect>();
+  engine::UIButton* start = UILayout::Button(*pulse, "StartBtn", {0, 0}, {360, 120}, "Start");
   start->onClick.Add(&ctrl, tap(&TrapPoolSelectCtrl::Btn_OnStartGame));
   ctrl.startBtnGo = start->gameObject();
   engine::UIButton* next = UILayout::Button(root, "NextWaveBtn", {0, -600}, {360, 120}, "Next wave");

@@ -49,6 +49,9 @@ class TrapPoolSelectCtrl : public engine::Behaviour<TrapPoolSelectCtrl> {
 
   /// The most cards a player carries.
   static constexpr int kMaxCarried = 5;
+  /// The drawing order of the HUD counters' own canvases: below every screen of the UI root, as
+  /// they stand below the pool and the dialogs.
+  static constexpr int kHudCanvasOrder = -1;
   /// Local x of the pool panel when open and when closed.
   static constexpr float kPoolOpenX = -12.5f;
   static constexpr float kPoolClosedX = -730.0f;

@@ -2,6 +2,7 @@
 
 #include "battle_ui/tutorial/GuideMarks.h"
 #include "battle/SceneControl.h"
+#include "core/effects/UIDynamicEffectMgr.h"
 #include "core/sound/SoundSys.h"
 #include "core/ui/UILayout.h"
 #include "core/ui/UIMgr.h"
@@ -163,10 +164,14 @@ void MainWindow::Layout(engine::GameObject& root, MainWindow& window) {
   UILayout::Label(root, "Title", {0, 700}, {900, 140}, kTitle);
 
   engine::GameObject* top = UILayout::Element(root, "TopBar", {0, (kHeight - 140) / 2}, {kWidth, 140});
-  UICurrencyShow::Create(*top, "GoldShow", {-380, 0}, CurrencyType::Gold);
-  UICurrencyShow::Create(*top, "DiamondShow", {-130, 0}, CurrencyType::Diamond);
+  UICurrencyShow* gold = UICurrencyShow::Create(*top, "GoldShow", {-380, 0}, CurrencyType::Gold);
+  UICurrencyShow* diamond = UICurrencyShow::Create(*top, "DiamondShow", {-130, 0}, CurrencyType::Diamond);
   UIPowerShow* power = UIPowerShow::Create(*top, "PowerShow", {150, 0});
   UICouponShow* coupon = UICouponShow::Create(*top, "CouponShow", {150, 0});
+  window.goldFlyTarget = gold->gameObject()->FindChild("Icon");
+  window.diamondFlyTarget = diamond->gameObject()->FindChild("Icon");
+  window.powFlyTarget = power->gameObject()->FindChild("Icon");
+  window.couponFlyTarget = coupon->gameObject()->FindChild("Icon");
   coupon->gameObject()->SetActive(false);
   UILayout::Button(*top, "SettingBtn", {460, 0}, {100, 100}, "Settings", "btn_setting")
       ->onClick.Add(&window, [&window] { window.Btn_OnSettingClick(); });
@@ -182,6 +187,7 @@ void MainWindow::Layout(engine::GameObject& root, MainWindow& window) {
   bar.m_SkillPanel = pageGos[3];
   bar.m_MiniGamePanel = pageGos[4];
   bar.powerCurrencyGo = power->gameObject();
+  if (engine::GameObject* cardTab = bar.gameObject()->FindChild("CardBtn")) window.cardFlyTarget = cardTab->FindChild("Icon");
   bar.couponCurrencyGo = coupon->gameObject();
   // Start on the Level page, without a slide.
   const RectOffset& level = bar.panelRectOffsetList[static_cast<size_t>(MenuItemType::Level)];
@@ -191,6 +197,24 @@ void MainWindow::Layout(engine::GameObject& root, MainWindow& window) {
 void MainWindow::Awake() {
   world().Get<ComponentSlot<MainWindow>>().instance = this;
   RefreshIDFAAward();
+}
+
+// Every screen of the game scene is awake by now, the overlay among them.
+void MainWindow::Start() {
+  if (UIDynamicEffectMgr* fx = UIDynamicEffectMgr::Instance()) BindFlyTargets(*fx);
+}
+
+void MainWindow::BindFlyTargets(UIDynamicEffectMgr& fx) const {
+  auto bind = [](UIAnimItemInfo& info, const engine::Ref<engine::GameObject>& target) {
+    if (!info.endPositionGo) info.endPositionGo = target;
+  };
+  bind(fx.mianWindowGoldInfo, goldFlyTarget);
+  bind(fx.mianWindowGoldInfo_Little, goldFlyTarget);
+  bind(fx.mianWindowDiamondInfo, diamondFlyTarget);
+  bind(fx.mianWindowDiamondInfo_Little, diamondFlyTarget);
+  bind(fx.mianWindowPowInfo, powFlyTarget);
+  bind(fx.mianWindowCouponInfo, couponFlyTarget);
+  bind(fx.mianWindowCardInfo, cardFlyTarget);
 }
 
 void MainWindow::OnEnable() { showRoutine_ = StartRoutine(ShowRoutine(this)); }
@@ -234,6 +258,11 @@ void MainWindow::VisitFields(engine::FieldVisitor& v) {
   v.Field("m_Clip", m_Clip);
   v.Field("awardGo", awardGo);
   v.Field("menuDownBar", menuDownBar);
+  v.Field("goldFlyTarget", goldFlyTarget);
+  v.Field("diamondFlyTarget", diamondFlyTarget);
+  v.Field("powFlyTarget", powFlyTarget);
+  v.Field("couponFlyTarget", couponFlyTarget);
+  v.Field("cardFlyTarget", cardFlyTarget);
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@ class World;
 namespace game {
 
 class MenuDownBar;
+class UIDynamicEffectMgr;
 
 class MainWindow : public engine::Behaviour<MainWindow, NewUIWindow> {
  public:
@@ -30,6 +31,10 @@ class MainWindow : public engine::Behaviour<MainWindow, NewUIWindow> {
   engine::Ref<engine::GameObject> awardGo;
   /// The bottom bar (set by Layout).
   engine::Ref<MenuDownBar> menuDownBar;
+  /// The counter icons the overlay's fly effects land on: gold, diamonds, stamina, coupons, and
+  /// the card tab for trap cards (set by Layout).
+  engine::Ref<engine::GameObject> goldFlyTarget, diamondFlyTarget, powFlyTarget, couponFlyTarget,
+      cardFlyTarget;
 
   /// Return the main window of the current world, or nullptr when none was created.
   static MainWindow* Instance();
@@ -55,11 +60,14 @@ class MainWindow : public engine::Behaviour<MainWindow, NewUIWindow> {
   void RefreshIDFAAward();
   /// The contact button: does nothing.
   void Btn_OnContactClick();
+  /// Point the overlay's fly effects that have no counter yet at this window's counters.
+  void BindFlyTargets(UIDynamicEffectMgr& fx) const;
 
   void VisitFields(engine::FieldVisitor& v) override;
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnEnable() override;
   void OnDestroy() override;
 

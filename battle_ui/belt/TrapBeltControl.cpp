@@ -27,6 +27,7 @@
 #include "core/ui/UIMgr.h"
 #include "core/widgets/MaterialOffsetAnimation.h"
 #include "engine/GameObject.h"
+#include "engine/MaterialLibrary.h"
 #include "engine/Transform.h"
 #include "engine/UIRect.h"
 #include "engine/World.h"
@@ -79,8 +80,18 @@ TrapBeltControl* TrapBeltControl::Instance(engine::World& world) {
 
 void TrapBeltControl::Layout(engine::GameObject& root, TrapBeltControl& belt) {
   engine::GameObject* beltGo = UILayout::Element(root, "Belt", {0, -820}, {800, 160});
-  UILayout::Image(*beltGo, "BeltBg", {0, 0}, {800, 160}, "belt")->raycastTarget = false;
+  engine::UIImage* beltBg = UILayout::Image(*beltGo, "BeltBg", {0, 0}, {800, 160}, "belt");
+  beltBg->raycastTarget = false;
   belt.groupTrans = &beltGo->transform();
+  // The belt's surface runs towards the resting cards while the belt runs (switched by the belt).
+  auto* scroll = beltBg->gameObject()->AddComponent<MaterialOffsetAnimation>();
+  auto& materials = root.world().Get<engine::MaterialLibrary>();
+  scroll->materialName = kBeltMaterial;
+  scroll->material = materials.Find(kBeltMaterial);
+  if (!scroll->material) scroll->material = materials.Create(kBeltMaterial, "UI/Default");
+  scroll->offsetXspeed = kBeltScrollSpeed;
+  scroll->SetEnabled(false);
+  belt.beltMaterialCtrl = scroll;
 
   // A trap card: the slot card with its drag, sliding on the belt.
   engine::GameObject* trap = UILayout::Element(*beltGo, "TrapItem", {kEnterX, 0}, {80, 140});

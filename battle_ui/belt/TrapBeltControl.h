@@ -26,6 +26,10 @@ class TrapBeltControl : public engine::Behaviour<TrapBeltControl> {
   static constexpr float kFirstX = 10.0f;
   static constexpr float kSpacing = 142.0f * 5.0f / 8.0f;
   static constexpr int kMaxCards = 8;
+  /// The belt surface's material, and its scroll in texture widths per second (the cards'
+  /// default slide over the belt's 800 units).
+  static constexpr const char* kBeltMaterial = "BeltSurface";
+  static constexpr float kBeltScrollSpeed = 75.0f / 800.0f;
 
   /// Return the belt of the current world, or nullptr.
   static TrapBeltControl* Instance();

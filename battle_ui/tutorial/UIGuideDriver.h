@@ -26,8 +26,10 @@ class UIGuideDriver : public engine::Behaviour<UIGuideDriver> {
   std::vector<GuideStepEnum> curGuideEnum;
   /// The pointer's anchor during those steps (may be unset).
   engine::Ref<engine::Transform> fingerTrans;
+  /// The drawing order of a widget lifted above the tutorial's overlay.
+  static constexpr int kLiftedOrder = 25;
   /// The drawing order while lifted.
-  int m_SortingOrder = 25;
+  int m_SortingOrder = kLiftedOrder;
 
   /// Add step to the list (emptied first when isAlone); a step already listed is kept once.
   void AddGuideStep(GuideStepEnum step, bool isAlone);

@@ -43,6 +43,10 @@ void CommonParameter::Load(const std::string& path) {
     if (it->is_string()) engineVersion_ = it->get<std::string>();
     else Debugger::LogError(std::string("CommonParameter: ") + kEngineVersionKey + " is not a text");
   }
+  if (auto it = doc.find(kNoviceGuideKey); it != doc.end()) {
+    if (it->is_boolean()) openNoviceGuide_ = it->get<bool>();
+    else Debugger::LogError(std::string("CommonParameter: ") + kNoviceGuideKey + " is not true or false");
+  }
 }
 
 std::string CommonParameter::TrackLink(const std::string& host, const std::string& store) {

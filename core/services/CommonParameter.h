@@ -2,7 +2,8 @@
 // Game-wide constants, and the link addresses of the build. The numbers are fixed here; the
 // links are settings of the build, read once when the parameters are first used from the file
 // "build_settings.json" in the resources folder (a JSON object of texts; see kLinkKeys and
-// kEngineVersionKey).
+// kEngineVersionKey). The same file may carry the developer switch kNoviceGuideKey (false: a
+// build without the tutorial).
 #include <array>
 #include <string>
 #include <string_view>
@@ -71,6 +72,8 @@ class CommonParameter {
 
   /// The key of the engine version the SDK's version event reports.
   static constexpr const char* kEngineVersionKey = "EngineVersion";
+  /// The key of the developer switch that turns the tutorial off (a JSON bool; absent: on).
+  static constexpr const char* kNoviceGuideKey = "isOpenNoviceGuide";
 
   /// Read the link settings of the build from the world's resources folder.
   explicit CommonParameter(engine::World& world);
@@ -103,6 +106,8 @@ class CommonParameter {
   const std::string& Overseas_Link_Formal() const { return linkFormal_; }
   /// Return the game engine's version text of the build ("" when the settings lack it).
   const std::string& EngineVersion() const { return engineVersion_; }
+  /// Return whether the build runs the tutorial: true unless the build settings switch it off.
+  bool OpenNoviceGuide() const { return openNoviceGuide_; }
   /// Return the tracking link for an endpoint choice (1, the test choice, or any other: live).
   const std::string& StatisticsLink(int urlEnum) const;
 
@@ -114,6 +119,7 @@ class CommonParameter {
   std::string linkTest_;
   std::string linkFormal_;
   std::string engineVersion_;
+  bool openNoviceGuide_ = true;
 };
 
 }  // namespace game

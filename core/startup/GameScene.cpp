@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "core/services/CommonParameter.h"
 #include "core/sound/SoundClipTable.h"
 #include "core/sound/SoundSys.h"
 #include "core/startup/GameScreens.h"
 #include "core/startup/Launch.h"
 #include "core/startup/SceneFile.h"
 #include "core/startup/SceneNames.h"
+#include "core/startup/ScreenWidgets.h"
 #include "core/ui/UIMgr.h"
 #include "core/ui/UIScreenCatalog.h"
 #include "engine/Log.h"
@@ -51,6 +53,7 @@ void BuildGameScene(engine::World& world) {
     auto& catalog = world.Get<UIScreenCatalog>();
     AddGameScreens(catalog);
     catalog.BuildInto(ui->transform(), *mgr);
+    ScreenWidgets::Place(ui->transform());
     return true;
   };
   opts.afterResolve = [&world](engine::GameObject& root, std::string&) {
@@ -65,7 +68,11 @@ void BuildGameScene(engine::World& world) {
       if (SoundSys* sys = go->GetComponent<SoundSys>()) SoundClipTable::LoadFromResources(world).ApplyTo(*sys);
     // The program's debug option carries into the log switch the launch component applies.
     if (engine::GameObject* go = root.FindChild("Launch"))
-      if (Launch* launch = go->GetComponent<Launch>()) launch->isDebug = launch->isDebug || engine::Log::IsDebug();
+      if (Launch* launch = go->GetComponent<Launch>()) {
+        launch->isDebug = launch->isDebug || engine::Log::IsDebug();
+        // The shipped game teaches new players; a developer build may switch the tutorial off.
+        launch->isOpenNoviceGuide = world.Get<CommonParameter>().OpenNoviceGuide();
+      }
     return true;
   };
   SceneFile::Load(world, SceneNames::kGame, std::move(opts));

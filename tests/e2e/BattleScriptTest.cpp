@@ -17,12 +17,14 @@ TEST(BattleScript, TheShippedScriptPlaysLevelOneToItsResult) {
   test::SampleBattleWorld b;
   std::ifstream file("content/scripts/battle.txt");
   ASSERT_TRUE(file);
-  // The lines before "battle" boot the game, which this world does not run.
+  // The lines before "battle" boot the game, which this world does not run; taps and checks of
+  // the screens (the tutorial's overlay, the trap panel's buttons) need screens it does not have.
   std::stringstream battle;
   bool on = false;
   for (std::string line; std::getline(file, line);) {
     if (line.rfind("battle ", 0) == 0) on = true;
-    if (on) battle << line << "\n";
+    const bool screens = line.rfind("tap ", 0) == 0 || line.rfind("expect ", 0) == 0;
+    if (on && !screens) battle << line << "\n";
   }
   ASSERT_TRUE(on) << "the script prepares a battle";
   std::ostringstream out;

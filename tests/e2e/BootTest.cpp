@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle_ui/NoviceGuideMgr.h"
 #include "core/config/ConfigAssetsMgr.h"
 #include "core/config/ContentLayout.h"
 #include "core/startup/GameScene.h"
@@ -198,7 +199,11 @@ TEST_F(BootTest, AFreshStoreShowsThePrivacyPanelOnceAndReachesTheMainWindow) {
     ASSERT_NE(ui, nullptr);
     EXPECT_NE(ui->GetNewUIWindow(game::UIWindowID::Main), nullptr);
     EXPECT_EQ(ui->GetNewUIWindow(game::UIWindowID::Playing), nullptr);
-    EXPECT_FALSE(ui->IsHaveDlgOrTip());
+    // A fresh install meets the tutorial: the level panel greets with the first lesson.
+    EXPECT_TRUE(ui->IsShowByTip(game::UITipId::NoviceGuideTip));
+    EXPECT_TRUE(boot.RunUntil([&] {
+      return boot.world.Get<game::NoviceGuideMgr>().CurGuideStep() == game::GuideStepEnum::FirstLevel_StartButton;
+    }));
     auto* title = boot.world.Find("UI/MainWindow/Title");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->GetComponent<engine::UIText>()->text, game::MainWindow::kTitle);

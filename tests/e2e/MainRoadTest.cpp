@@ -1,7 +1,8 @@
 // The main road as a new player plays it, through taps and drags only: the game starts on a
-// fresh store, the privacy panel is accepted, the level panel starts level 1, the carried cards
-// are dragged onto map cells and bought on the trap panel, the battle is started and won, and
-// the result dialog's continue button leads back to the main window. The battle window's HUD
+// fresh store, the privacy panel is accepted, the level panel's lesson starts level 1, the first
+// lesson is followed (the carried cards dragged onto the taught cells, bought and turned on the
+// trap panel), the battle is won with more traps bought between the waves, and the result
+// dialog's continue button leads back to the main window, where the next lesson greets. The battle window's HUD
 // shows the battle's gold, house hit points and waves on the way. Shipped content, real scenes,
 // a local download server on 127.0.0.1, seeded random numbers, fixed 1/40 s frames.
 #include <gtest/gtest.h>
@@ -24,7 +25,11 @@
 #include "battle/trap/TrapSpawner.h"
 #include "battle_ui/PlayWindow.h"
 #include "battle_ui/TrapPoolSelectCtrl.h"
+#include "battle_ui/NoviceGuideMgr.h"
 #include "battle_ui/cards/CardDragAim.h"
+#include "battle_ui/tutorial/NoviceGuideTip.h"
+#include "battle_ui/tutorial/UIGuideDriver.h"
+#include "engine/Canvas.h"
 #include "core/config/ConfigAssetsMgr.h"
 #include "core/config/ContentLayout.h"
 #include "core/data/LevelDataMgr.h"
@@ -49,6 +54,7 @@
 #include "engine/WebClient.h"
 #include "engine/World.h"
 #include "tests/support/ShippedGame.h"
+#include "tests/support/KnownLogFaults.h"
 #include "tests/support/TempDir.h"
 #include "tools/server/LocalHttpServer.h"
 
@@ -57,16 +63,22 @@ namespace {
 
 constexpr double kDt = 1.0 / 40.0;
 constexpr const char* kPlay = "UI/PlayWindow/NormalPanel/";
+constexpr const char* kBuy = "UI/PlayWindow/TrapBoxUI/BuyBtn";
+using S = GuideStepEnum;
 
-// The shipped folder as the build writes it.
-using test::WriteShippedContent;
+// The shipped folder as the build writes it, with the next version in the server folder.
+std::string WriteBuiltinContent(const test_support::TempDir& dir, std::string& error) {
+  return test::WriteShippedContent(dir, error, 1001);
+}
 
 // One start of the game on a fresh store, as the program does it.
 class MainRoad {
  public:
   MainRoad() {
-    builtin = WriteShippedContent(content, contentError);
-    server_.SetContent(std::string("/") + ContentLayout::kVersionFile, "1000", "text/plain");
+    builtin = WriteBuiltinContent(content, contentError);
+    // The download server announces a newer version than the built-in one: a fresh install
+    // downloads it.
+    server_.ServeFolder((content / "server").string());
     std::string error;
     serverUp = server_.Start(0, &error);
     engine::RegisterEngineComponents();
@@ -150,6 +162,37 @@ class MainRoad {
     return "";
   }
 
+  // Drag the carried card of a slot onto map cell (x, y) and leave it there (the trap panel opens).
+  std::string DragFromSlot(int slot, int x, int y) {
+    const auto finger = FingerOver(x, y);
+    if (!finger) return "no cell (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    return Play(input().Drag(std::string(kPlay) + "Slots/Slot" + std::to_string(slot), *finger, 40));
+  }
+  // The bought trap of kind id on map cell (x, y), or nullptr.
+  TrapBox* PlacedTrap(int id, int x, int y) {
+    TrapSpawner* traps = TrapSpawner::Instance(world);
+    if (!traps) return nullptr;
+    for (const auto& r : traps->trapItemList) {
+      TrapBox* t = r.Get();
+      const GroundUnit* cell = t ? t->curGroundUnit.Get() : nullptr;
+      if (t && t->isBuy && cell && static_cast<int>(t->trapEnum()) == id &&
+          cell->mapId == engine::Vector2{static_cast<float>(x), static_cast<float>(y)})
+        return t;
+    }
+    return nullptr;
+  }
+  NoviceGuideMgr& guide() { return world.Get<NoviceGuideMgr>(); }
+  // Run until step's pointer shows (the step is current).
+  bool WaitStep(GuideStepEnum step, double seconds = 6) {
+    return RunUntil([&] { return guide().CurGuideStep() == step; }, seconds);
+  }
+  // Tap the tutorial overlay's darkened background once it takes taps.
+  std::string TapGuide() {
+    auto* tip = static_cast<NoviceGuideTip*>(ui().FindTip(UITipId::NoviceGuideTip));
+    if (!tip || !RunUntil([&] { return tip->isPointerDown; }, 5)) return "the overlay takes no taps";
+    return Tap("UI/NoviceGuideTip/Bg");
+  }
+
   engine::UIEventSystem& input() { return world.Get<engine::UIEventSystem>(); }
   UIMgr& ui() { return *UIMgr::Instance(world); }
   SceneControl& scene() { return *SceneControl::Instance(world); }
@@ -164,7 +207,9 @@ class MainRoad {
   tools::LocalHttpServer server_;
 };
 
-TEST(MainRoad, ANewPlayerWinsLevelOneThroughTheScreensAndReturnsToTheMainWindow) {
+TEST(MainRoad, ANewPlayerFollowsTheFirstLessonWinsLevelOneAndReturnsToTheMainWindow) {
+  test::LogGuard log;
+  test::AllowKnownLogFaults(log);
   MainRoad g;
   ASSERT_TRUE(g.serverUp);
   ASSERT_FALSE(g.builtin.empty()) << g.contentError;
@@ -173,13 +218,14 @@ TEST(MainRoad, ANewPlayerWinsLevelOneThroughTheScreensAndReturnsToTheMainWindow)
   ASSERT_TRUE(g.RunUntil([&] { return g.Shown("Loading/PrivacyPolicy/AcceptBtn"); }, 20));
   ASSERT_EQ(g.Tap("Loading/PrivacyPolicy/AcceptBtn"), "");
   ASSERT_TRUE(g.RunUntil([&] { return g.Shown("UI/MainWindow"); }, 20));
-  g.Run(1.0);
-  const int pow = g.world.Get<PowMgr>().curPow();
+  EXPECT_TRUE(g.guide().IsOpenGuide) << "the shipped game teaches a new player";
 
-  // The level panel starts level 1 and switches to the battle window.
+  // The level panel greets with the lesson's pointer on its start button; that battle is free.
+  ASSERT_TRUE(g.WaitStep(S::FirstLevel_StartButton));
+  const int pow = g.world.Get<PowMgr>().curPow();
   ASSERT_EQ(g.Tap("UI/MainWindow/Pages/LevelPanel/NormalPanel/StartBtn"), "");
   ASSERT_TRUE(g.RunUntil([&] { return g.Shown("UI/PlayWindow"); }, 5));
-  EXPECT_EQ(g.world.Get<PowMgr>().curPow(), pow - 3) << "level 1 costs 3 stamina";
+  EXPECT_EQ(g.world.Get<PowMgr>().curPow(), pow) << "the first battle costs no stamina";
   EXPECT_FALSE(g.scene().IsSpecialLevel);
   EXPECT_TRUE(g.Shown("UI/PlayWindow/NormalPanel"));
   EXPECT_FALSE(g.Shown("UI/PlayWindow/MiniPanel"));
@@ -189,35 +235,74 @@ TEST(MainRoad, ANewPlayerWinsLevelOneThroughTheScreensAndReturnsToTheMainWindow)
   EXPECT_EQ(g.Text(std::string(kPlay) + "Hud/Hp/Text"), "10/10");
   EXPECT_EQ(g.Text(std::string(kPlay) + "Hud/Wave/Text"), "1/3");
 
-  // Level 1 chooses the cards by itself after the opening wait; the start button shows.
-  ASSERT_TRUE(g.RunUntil([&] { return g.Shown(std::string(kPlay) + "StartBtn"); }, 6));
+  // Level 1 chooses the cards by itself after the opening wait, and the lesson explains the
+  // window in two taps, then points at the start button.
+  ASSERT_TRUE(g.WaitStep(S::FirstLevel_WindowHint, 10));
   EXPECT_TRUE(g.scene().IsFinishSelect);
   EXPECT_FALSE(g.Shown(std::string(kPlay) + "FinishBtn"));
-  // The battle has a main camera: the drags below aim through it onto the map's cells.
-  EXPECT_NE(engine::Camera::Main(g.world), nullptr);
+  EXPECT_NE(engine::Camera::Main(g.world), nullptr) << "the drags aim through the battle camera";
+  // The hint talks about the counters: they stand above its mask while it shows.
+  auto hudOrder = [&](const char* counter) {
+    engine::GameObject* go = g.world.Find(std::string(kPlay) + "Hud/" + counter);
+    const engine::Canvas* c = go ? go->GetComponent<engine::Canvas>() : nullptr;
+    return c ? c->effectiveSortingOrder() : 0;
+  };
+  for (const char* counter : {"Gold", "Hp", "Wave"}) EXPECT_EQ(hudOrder(counter), UIGuideDriver::kLiftedOrder) << counter;
+  ASSERT_EQ(g.TapGuide(), "");
+  ASSERT_TRUE(g.WaitStep(S::FirstLevel_MessageShow));
+  ASSERT_EQ(g.TapGuide(), "");
+  ASSERT_TRUE(g.WaitStep(S::FirstLevel_PlayButton));
+  EXPECT_EQ(hudOrder("Gold"), TrapPoolSelectCtrl::kHudCanvasOrder) << "back below the screens";
+  bool won = false, over = false;
+  g.world.Get<GameManager>().OnGameOver.Add([&](bool w) {
+    over = true;
+    won = w;
+  });
+  ASSERT_EQ(g.Tap(std::string(kPlay) + "StartPulse/StartBtn"), "");
+  EXPECT_TRUE(g.world.Get<GameManager>().IsPlaying());
+  EXPECT_FALSE(g.Shown(std::string(kPlay) + "StartPulse/StartBtn"));
 
-  // Level 1's chickens all walk the upper path (row 7): wall thorns (slot 1, 120 gold) beside
-  // it and ground thorns (slot 0, 100 gold) on it, bought in this order while the gold lasts.
+  // The first chicken walks in and the battle holds while the lesson teaches the two thorns on
+  // the cells beside its path: drag, buy, drag, turn, buy.
+  ASSERT_TRUE(g.WaitStep(S::FirstLevel_GroundThornTeaching, 60));
+  EXPECT_TRUE(g.world.Get<GameManager>().IsPause());
+  ASSERT_EQ(g.DragFromSlot(0, 3, 3), "");
+  ASSERT_TRUE(g.WaitStep(S::FirstLevel_BuyButton));
+  ASSERT_EQ(g.Tap(kBuy), "");
+  EXPECT_EQ(g.Gold(), 200);
+  ASSERT_TRUE(g.WaitStep(S::FirstLevel_WallThornTeaching));
+  ASSERT_EQ(g.DragFromSlot(1, 4, 2), "");
+  ASSERT_TRUE(g.WaitStep(S::FirstLevel_SelectDirection));
+  ASSERT_EQ(g.Tap("UI/PlayWindow/TrapBoxUI/TurnRightBtn"), "");
+  ASSERT_TRUE(g.WaitStep(S::FirstLevel_BuyButton_2));
+  ASSERT_EQ(g.Tap(kBuy), "");
+  ASSERT_TRUE(g.WaitStep(S::FirstLevel_End));
+  ASSERT_EQ(g.TapGuide(), "");
+  g.Run(0.5);
+  EXPECT_EQ(g.world.settings().GetString(kNoviceGuideDataKey), "199,") << "the lesson is recorded";
+  EXPECT_FALSE(g.ui().IsShowByTip(UITipId::NoviceGuideTip));
+  EXPECT_FALSE(g.world.Get<GameManager>().IsPause()) << "the battle goes on";
+  EXPECT_EQ(g.Text(std::string(kPlay) + "Hud/Gold/Text"), "80") << "the HUD follows the purchases";
+  TrapBox* wall = g.PlacedTrap(10102, 4, 2);
+  ASSERT_NE(wall, nullptr);
+  EXPECT_EQ(wall->direction(), DirectionType::Forward) << "the taught wall thorn faces the path";
+  ASSERT_NE(g.PlacedTrap(10101, 3, 3), nullptr);
+  EXPECT_NE(g.PlaceFromSlot(0, 4, 3), "") << "80 gold buy no ground thorn";
+
+  // Level 1's chickens walk the lower path (row 3): more wall thorns beside it and ground thorns
+  // on it, bought between the waves while the gold lasts.
   struct Buy {
     int slot, price, x, y;
   };
-  const Buy plan[] = {{1, 120, 3, 8}, {0, 100, 3, 7}, {1, 120, 3, 6}, {0, 100, 4, 7}, {1, 120, 4, 8},
-                      {0, 100, 5, 7}, {1, 120, 4, 6}, {0, 100, 6, 7}, {1, 120, 5, 8}, {1, 120, 5, 6}};
+  const Buy plan[] = {{1, 120, 3, 4}, {0, 100, 4, 3}, {1, 120, 3, 2}, {0, 100, 5, 3}, {1, 120, 4, 4},
+                      {0, 100, 6, 3}, {1, 120, 5, 2}, {1, 120, 6, 4}, {1, 120, 5, 4}, {1, 120, 6, 2}};
   size_t nextBuy = 0;
   auto placeTraps = [&] {
-    int placed = 0;
-    for (; nextBuy < std::size(plan) && g.Gold() >= plan[nextBuy].price; ++nextBuy, ++placed) {
+    for (; nextBuy < std::size(plan) && g.Gold() >= plan[nextBuy].price; ++nextBuy) {
       const Buy& b = plan[nextBuy];
       EXPECT_EQ(g.PlaceFromSlot(b.slot, b.x, b.y), "") << b.x << "," << b.y;
     }
-    return placed;
   };
-  ASSERT_EQ(g.PlaceFromSlot(1, 3, 8), "");
-  ++nextBuy;
-  EXPECT_EQ(g.Text(std::string(kPlay) + "Hud/Gold/Text"), "180") << "the HUD follows the purchase";
-  EXPECT_EQ(placeTraps(), 1);
-  EXPECT_EQ(g.Gold(), 80);
-  EXPECT_NE(g.PlaceFromSlot(0, 4, 7), "") << "80 gold buy no ground thorn";
   auto* traps = TrapSpawner::Instance(g.world);
   ASSERT_NE(traps, nullptr);
   auto bought = [&] {
@@ -228,15 +313,7 @@ TEST(MainRoad, ANewPlayerWinsLevelOneThroughTheScreensAndReturnsToTheMainWindow)
   };
   EXPECT_EQ(bought(), 2);
 
-  // Start; after each wave the battle pauses and offers the next one, and its gold buys more.
-  bool won = false, over = false;
-  g.world.Get<GameManager>().OnGameOver.Add([&](bool w) {
-    over = true;
-    won = w;
-  });
-  ASSERT_EQ(g.Tap(std::string(kPlay) + "StartBtn"), "");
-  EXPECT_TRUE(g.world.Get<GameManager>().IsPlaying());
-  EXPECT_FALSE(g.Shown(std::string(kPlay) + "StartBtn"));
+  // After each wave the battle pauses and offers the next one, and its gold buys more.
   const std::string next = std::string(kPlay) + "NextWaveBtn";
   for (int wave = 1; wave <= 2; ++wave) {
     ASSERT_TRUE(g.RunUntil([&] { return g.Shown(next) || over; }, 300));
@@ -253,7 +330,8 @@ TEST(MainRoad, ANewPlayerWinsLevelOneThroughTheScreensAndReturnsToTheMainWindow)
   EXPECT_EQ(g.Text(std::string(kPlay) + "Hud/Wave/Text"), "3/3");
   EXPECT_GE(bought(), 4);
 
-  // The result dialog, then back to the main window with level 1 passed.
+  // The result dialog, then back to the main window with level 1 passed, where the next lesson
+  // (the first card upgrade) greets.
   ASSERT_TRUE(g.RunUntil([&] { return g.ui().IsShowByDlg(UIDlgId::ResultDlg); }, 5));
   g.Run(3.0);
   ASSERT_EQ(g.Tap("UI/ResultDlg/ContinueBtn"), "");
@@ -262,6 +340,8 @@ TEST(MainRoad, ANewPlayerWinsLevelOneThroughTheScreensAndReturnsToTheMainWindow)
   if (TrapSpawner* t = TrapSpawner::Instance(g.world)) {
     EXPECT_TRUE(t->trapItemList.empty());
   }
+  EXPECT_TRUE(g.WaitStep(S::CardLevelUp_1_CardPanel)) << "the card lesson follows the first win";
+  EXPECT_TRUE(log.Clean()) << log.Text();
 }
 
 }  // namespace

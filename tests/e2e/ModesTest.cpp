@@ -10,12 +10,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "battle/ContentTool.h"
 #include "battle/SceneControl.h"
@@ -26,6 +29,7 @@
 #include "battle_ui/ResultDlg.h"
 #include "battle_ui/SpecialResultDlg.h"
 #include "battle_ui/belt/TrapBeltControl.h"
+#include "core/widgets/MaterialOffsetAnimation.h"
 #include "core/config/ConfigAssetsMgr.h"
 #include "core/config/ContentLayout.h"
 #include "core/data/AdvertiseGiftMgr.h"
@@ -33,6 +37,8 @@
 #include "core/data/CurrencyMgr.h"
 #include "core/data/LevelDataMgr.h"
 #include "core/data/PowMgr.h"
+#include "core/services/Common.h"
+#include "core/services/CommonParameter.h"
 #include "core/services/GameManager.h"
 #include "core/startup/GameComponents.h"
 #include "core/startup/GameScene.h"
@@ -42,6 +48,7 @@
 #include "core/ui/UIMgr.h"
 #include "engine/EngineComponents.h"
 #include "engine/GameObject.h"
+#include "engine/Material.h"
 #include "engine/Platform.h"
 #include "engine/SceneManager.h"
 #include "engine/SettingsStore.h"
@@ -74,15 +81,26 @@ constexpr const char* kEndlessSave = "12,7/11,1";
 constexpr int kShortSupply = 11;
 constexpr int kTrapLimit = 3;
 
-// The shipped folder as the build writes it.
-using test::WriteShippedContent;
+// The shipped folder as the build writes it, as a developer build without the tutorial: these
+// battles are a returning player's, not the first-time experience, so no lesson's overlay stands
+// over the screens.
+std::string WriteBuiltinContent(const test_support::TempDir& dir, std::string& error) {
+  const std::string builtin = test::WriteShippedContent(dir, error);
+  if (builtin.empty()) return "";
+  nlohmann::json settings = nlohmann::json::object();
+  if (std::ifstream in("content/build_settings.json"); in) settings = nlohmann::json::parse(in, nullptr, false);
+  if (!settings.is_object()) return "";
+  settings[CommonParameter::kNoviceGuideKey] = false;
+  std::ofstream(builtin + "/build_settings.json") << settings.dump(2);
+  return builtin;
+}
 
 // One start of the game on the returning player's save, as the program does it.
 class ModesGame {
  public:
   explicit ModesGame(const std::string& endlessSave = kEndlessSave, const std::string& cardSave = "", const std::string& carried = "") {
-    builtin = WriteShippedContent(content, contentError);
-    server_.SetContent(std::string("/") + ContentLayout::kVersionFile, "1000", "text/plain");
+    builtin = WriteBuiltinContent(content, contentError);
+    server_.SetContent(std::string("/") + ContentLayout::kVersionFile, R"({"version": 1000})", "application/json");
     std::string error;
     serverUp = server_.Start(0, &error);
     engine::RegisterEngineComponents();
@@ -312,6 +330,21 @@ TEST(Modes, ASpecialLevelFromTheMiniGameTabIsPlayedOnTheBeltToItsSpecialResult) 
   TrapBeltControl* belt = TrapBeltControl::Instance(g.world);
   ASSERT_NE(belt, nullptr);
   EXPECT_TRUE(belt->isBeltStay);
+  // The belt window shows the special battle's own gold and house, and its surface runs.
+  const std::string hud = "UI/PlayWindow/MiniPanel/Hud/";
+  auto hpText = [&](int cur) {
+    const int total = g.scene().TotalLevelHp();
+    return total > 100 ? std::string("∞") : std::to_string(cur) + "/" + std::to_string(total);
+  };
+  EXPECT_EQ(g.Text(hud + "Gold/Text"), Common::ConvertIntToString(g.scene().CurLevelGold));
+  EXPECT_EQ(g.Text(hud + "Hp/Text"), hpText(g.scene().TotalLevelHp()));
+  MaterialOffsetAnimation* scroll = belt->beltMaterialCtrl.Get();
+  ASSERT_NE(scroll, nullptr);
+  ASSERT_NE(scroll->material, nullptr);
+  EXPECT_TRUE(scroll->isActiveAndEnabled());
+  const float startOffset = scroll->material->mainTextureOffset().x;
+  g.Run(1.0);
+  EXPECT_GT(scroll->material->mainTextureOffset().x, startOffset) << "the belt's texture scrolls";
 
   // The belt bot drags the bombs onto the cannons until the battle ends.
   bool over = false, won = false;
@@ -321,9 +354,11 @@ TEST(Modes, ASpecialLevelFromTheMiniGameTabIsPlayedOnTheBeltToItsSpecialResult) 
   });
   auto* bot = g.world.CreateObject("Bot")->AddComponent<SpecialBeltBot>();
   bool revived = false;
+  std::string hpAtFall;
   ASSERT_TRUE(g.RunUntil([&] {
     // The player watches the revive video when the house falls.
     if (g.ui().IsShowByDlg(UIDlgId::ReviveDlg)) {
+      if (!revived) hpAtFall = g.Text(hud + "Hp/Text");
       revived = true;
       g.Tap("UI/ReviveDlg/ReviveBtn");
     }
@@ -333,6 +368,7 @@ TEST(Modes, ASpecialLevelFromTheMiniGameTabIsPlayedOnTheBeltToItsSpecialResult) 
   // At the shipped belt pace the bot cannot hold the house, even with the bonus and one revive;
   // the second fall ends the battle without another offer.
   EXPECT_TRUE(revived);
+  EXPECT_EQ(hpAtFall, hpText(0)) << "the house counter follows the hits";
   EXPECT_EQ(g.scene().ReviveNumber, 1);
   ASSERT_FALSE(won);
 

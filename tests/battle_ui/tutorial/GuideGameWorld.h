@@ -57,17 +57,21 @@ constexpr double kDt = 1.0 / 40.0;
 constexpr const char* kPlay = "UI/PlayWindow/NormalPanel/";
 constexpr const char* kGuideBg = "UI/NoviceGuideTip/Bg";
 
-/// The shipped content as the build writes it, in dir/builtin; "" and error on failure.
+/// The shipped content as the build writes it, in dir/builtin, and the download server's folder
+/// of the next version in dir/server; "" and error on failure.
 inline std::string WriteBuiltinContent(const test_support::TempDir& dir, std::string& error) {
-  return test::WriteShippedContent(dir, error);
+  return test::WriteShippedContent(dir, error, 1001);
 }
 
 /// One start of the game on the store in folder store (fresh when the folder is new).
 class GuideGame {
  public:
+  /// openGuide false: a developer build without the tutorial (for tests of other screens).
   GuideGame(const std::string& builtin, const std::string& store,
-            const std::function<void(engine::World&)>& beforeScenes = {}) {
-    server_.SetContent(std::string("/") + ContentLayout::kVersionFile, "1000", "text/plain");
+            const std::function<void(engine::World&)>& beforeScenes = {}, bool openGuide = true) {
+    // The download server beside the built-in folder announces a newer version: a fresh store
+    // downloads it.
+    server_.ServeFolder((std::filesystem::path(builtin).parent_path() / "server").string());
     std::string error;
     serverUp = server_.Start(0, &error);
     engine::RegisterEngineComponents();
@@ -81,14 +85,14 @@ class GuideGame {
     ConfigAssetsMgr::Instance(world).serverUrl = server_.Url("");
     if (beforeScenes) beforeScenes(world);
     world.scenes().Register(SceneNames::kLoading, &BuildLoadingScene);
-    world.scenes().Register(SceneNames::kGame, [this](engine::World& w) {
+    world.scenes().Register(SceneNames::kGame, [this, openGuide](engine::World& w) {
       BuildGameScene(w);
       // The launch object switches the tutorial on; the level panel greets a frame later.
       // (The scene may still be held inactive, so the launch object is found by its name.)
       if (engine::GameObject* go = w.FindIncludingInactive("Launch"))
-        if (Launch* launch = go->GetComponent<Launch>()) launch->isOpenNoviceGuide = true;
+        if (Launch* launch = go->GetComponent<Launch>()) launch->isOpenNoviceGuide = openGuide;
       NoviceGuideMgr& guide = w.Get<NoviceGuideMgr>();
-      guide.IsOpenGuide = true;
+      guide.IsOpenGuide = openGuide;
       guide.OnGruideStepEnterAction.Add([this](GuideStepEnum s) {
         if (s != GuideStepEnum::Empty && (steps.empty() || steps.back() != static_cast<int>(s)))
           steps.push_back(static_cast<int>(s));

@@ -22,6 +22,7 @@
 #include "core/services/GameManager.h"
 #include "engine/UIButton.h"
 #include "tests/battle_ui/tutorial/GuideGameWorld.h"
+#include "tests/support/KnownLogFaults.h"
 
 namespace game {
 namespace {
@@ -78,6 +79,8 @@ std::string TapGuide(GuideGame& g) {
 }
 
 TEST_F(GuideScriptTest, LevelOneTeachesPlacingBuyingAndTurningThenNeverAgain) {
+  test::LogGuard log;
+  test::AllowKnownLogFaults(log);
   {
     auto g = Start();
     GuideGame& game = *g;
@@ -92,7 +95,7 @@ TEST_F(GuideScriptTest, LevelOneTeachesPlacingBuyingAndTurningThenNeverAgain) {
     ASSERT_TRUE(game.WaitStep(S::FirstLevel_MessageShow));
     ASSERT_EQ(TapGuide(game), "");
     ASSERT_TRUE(game.WaitStep(S::FirstLevel_PlayButton));
-    ASSERT_EQ(game.Tap(std::string(kPlay) + "StartBtn"), "") << "the start button is above the overlay";
+    ASSERT_EQ(game.Tap(std::string(kPlay) + "StartPulse/StartBtn"), "") << "the start button is above the overlay";
     EXPECT_TRUE(game.world.Get<GameManager>().IsPlaying());
 
     // The first chicken walks into the map's trigger and the ground-thorn lesson begins.
@@ -123,6 +126,7 @@ TEST_F(GuideScriptTest, LevelOneTeachesPlacingBuyingAndTurningThenNeverAgain) {
   EXPECT_TRUE(g->steps.empty());
   EXPECT_FALSE(g->ui().IsShowByTip(UITipId::NoviceGuideTip));
   EXPECT_FALSE(g->guide().IsFullGuideStep(S::FirstLevel_StartButton));
+  EXPECT_TRUE(log.Clean()) << log.Text();
 }
 
 // The menu lessons: each starts from the level panel's greeting after a battle and is played by
@@ -207,9 +211,9 @@ TEST_F(GuideScriptTest, TheFirstWaveChoiceOnLevelTwoTeachesOpeningAndTakingABuff
     GuideGame& game = *g;
     game.Progress(1, {}, {199});
     ASSERT_EQ(game.Tap(kLevelStart), "");
-    ASSERT_TRUE(game.RunUntil([&] { return game.Shown(std::string(kPlay) + "StartBtn"); }, 10))
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shown(std::string(kPlay) + "StartPulse/StartBtn"); }, 10))
         << "level 2 chooses its cards by itself";
-    ASSERT_EQ(game.Tap(std::string(kPlay) + "StartBtn"), "");
+    ASSERT_EQ(game.Tap(std::string(kPlay) + "StartPulse/StartBtn"), "");
     ASSERT_TRUE(game.WaitStep(S::WaveSelect_Start, 180)) << "the choice after the first wave opens 201";
     auto* dlg = dynamic_cast<WaveSelectDlg*>(game.ui().FindDlg(UIDlgId::WaveSelectDlg));
     ASSERT_NE(dlg, nullptr);
@@ -240,8 +244,8 @@ TEST_F(GuideScriptTest, TheFirstWaveChoiceOnLevelTwoTeachesOpeningAndTakingABuff
   auto g = Start();
   ASSERT_TRUE(g->RunUntil([&] { return g->Shown(kLevelStart); }, 5));
   ASSERT_EQ(g->Tap(kLevelStart), "");
-  ASSERT_TRUE(g->RunUntil([&] { return g->Shown(std::string(kPlay) + "StartBtn"); }, 10));
-  ASSERT_EQ(g->Tap(std::string(kPlay) + "StartBtn"), "");
+  ASSERT_TRUE(g->RunUntil([&] { return g->Shown(std::string(kPlay) + "StartPulse/StartBtn"); }, 10));
+  ASSERT_EQ(g->Tap(std::string(kPlay) + "StartPulse/StartBtn"), "");
   ASSERT_TRUE(g->RunUntil([&] { return g->ui().IsShowByDlg(UIDlgId::WaveSelectDlg); }, 180));
   g->Run(2.0);
   EXPECT_TRUE(g->steps.empty());
@@ -295,7 +299,7 @@ TEST_F(GuideScriptTest, PlacingLessonsOfLevelsThreeAndSixCanBeFinishedOnTheShipp
       ASSERT_EQ(game.Tap(std::string(kPlay) + "FinishBtn"), "");
       ASSERT_TRUE(game.WaitStep(static_cast<S>(l.steps[2]), 5));
       EXPECT_FALSE(game.ui().IsShowByDlg(UIDlgId::PlayingBuffDlg));
-      ASSERT_EQ(game.Tap(std::string(kPlay) + "StartBtn"), "");
+      ASSERT_EQ(game.Tap(std::string(kPlay) + "StartPulse/StartBtn"), "");
       EXPECT_TRUE(game.world.Get<GameManager>().IsPlaying());
 
       // The first chicken walks into the trigger; the battle holds until the card is placed.

@@ -119,9 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
                {"{maps}/Level_2.json: not valid JSON"}},
         Damage{"map_path_jumps_a_cell",
                [](const fs::path&, const fs::path& maps) {
-                 EditMap(maps, "Level_1", [](nlohmann::json& j) { j["paths"][0][2] = {3, 7}; });
+                 EditMap(maps, "Level_1", [](nlohmann::json& j) { j["paths"][0][2] = {3, 3}; });
                },
-               {"{maps}/Level_1.json: paths[0][2]: cell [3, 7] is not next to [1, 7]"}},
+               {"{maps}/Level_1.json: paths[0][2]: cell [3, 3] is not next to [1, 3]"}},
         Damage{"map_named_otherwise",
                [](const fs::path&, const fs::path& maps) {
                  EditMap(maps, "Level_3", [](nlohmann::json& j) { j["name"] = "Level_33"; });

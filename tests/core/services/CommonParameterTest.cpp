@@ -68,6 +68,22 @@ TEST_F(CommonParameterTest, MissingOrDamagedSettingsLeaveTheLinksEmpty) {
   }
 }
 
+TEST_F(CommonParameterTest, OnlyAFalseDeveloperSwitchTurnsTheTutorialOff) {
+  struct Case {
+    const char* text;
+    bool open;
+  };
+  for (Case c : {Case{"{}", true}, Case{R"({"isOpenNoviceGuide": true})", true},
+                 Case{R"({"isOpenNoviceGuide": false})", false}, Case{R"({"isOpenNoviceGuide": "no"})", true}}) {
+    SCOPED_TRACE(c.text);
+    services_test::LogCatcher log;
+    engine::World fresh;
+    fresh.paths().resources = dir.str();
+    std::ofstream(dir.str() + "/" + CommonParameter::kSettingsFile) << c.text;
+    EXPECT_EQ(fresh.Get<CommonParameter>().OpenNoviceGuide(), c.open);
+  }
+}
+
 TEST(CommonParameterConstantsTest, TableLookupsStayInsideTheirTables) {
   EXPECT_EQ(CommonParameter::killPrices[7], 2);
   EXPECT_EQ(CommonParameter::KillPrice(0), 4);
