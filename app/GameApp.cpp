@@ -11,8 +11,15 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/LineReader.h"
 #include "app/RegisterScenes.h"
+#include "core/config/ConfigAssetsMgr.h"
+#include "core/services/TargetFrameRate.h"
+#include "engine/DateTime.h"
+#include "engine/FrameClock.h"
+#include "platform/AnalyticsSettings.h"
 #include "platform/StatisticsControl.h"
 #include "engine/EngineComponents.h"
 #include "engine/Log.h"
@@ -25,8 +32,29 @@
 namespace game {
 
 namespace {
-constexpr double kFrame = 1.0 / 40.0;   // the game's target rate
-constexpr double kMaxStep = 0.25;       // a stalled frame never jumps the game further than this
+constexpr double kDefaultFrame = 1.0 / 40.0;  // until the frame-rate component asks for a rate
+constexpr double kMaxStep = 0.25;              // a stalled frame never jumps the game further
+
+// The pause between frame starts: the rate the frame-rate component asked for, else the
+// game's default (also for "as fast as the platform goes", which a desktop would spin on).
+double FramePeriod(engine::World& world) {
+  const TargetFrameRate* rate = world.TryGet<TargetFrameRate>();
+  return rate && rate->value() > 0 ? rate->FrameStep() : kDefaultFrame;
+}
+
+// The analytics account with the build's log stores and another host.
+std::unique_ptr<AnalyticsSettings> LogAccount(const std::string& contentDir, const std::string& host) {
+  auto account = std::make_unique<AnalyticsSettings>();
+  account->host = host;
+  std::ifstream in(contentDir + "/build_settings.json");
+  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  auto text = [&](const char* key) {
+    return j.is_object() && j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : std::string();
+  };
+  account->testLogstore = text("LogStore_Test");
+  account->formalLogstore = text("LogStore_Formal");
+  return account;
+}
 
 // Interactive play: real frame pacing, stepping the measured wall time, stdin polled each frame.
 int Interactive(engine::World& world, engine::TextFrontEnd& fe, std::ostream& out, std::ostream& err) {
@@ -68,7 +96,7 @@ int Interactive(engine::World& world, engine::TextFrontEnd& fe, std::ostream& ou
     last = now;
     world.Step(dt < kMaxStep ? dt : kMaxStep);
 
-    next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
+    next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FramePeriod(world)));
     now = Clock::now();
     if (next < now) next = now;  // late: don't try to catch up with a burst of frames
     std::this_thread::sleep_until(next);
@@ -79,13 +107,23 @@ int Interactive(engine::World& world, engine::TextFrontEnd& fe, std::ostream& ou
 
 std::string GameApp::Usage() {
   return "usage: game [--data DIR] [--content DIR] [--scene NAME] [--script FILE | --frames N]\n"
+         "            [--seed N] [--clock \"MM/dd/yyyy HH:mm:ss\"] [--server URL] [--log-host URL]\n"
          "            [--debug]\n"
          "  --data DIR     folder for saved progress (default $XDG_DATA_HOME/chicken-defence\n"
          "                 or ~/.local/share/chicken-defence)\n"
          "  --content DIR  folder of the built-in content (default: what the build wrote)\n"
          "  --script FILE  run the commands in FILE with fixed 1/40 s frames, then exit\n"
          "                 (exit code 1 if a command was wrong)\n"
+         "                 (while a web request is in flight each frame first waits up to its\n"
+         "                 length of real time for the network, so downloads finish as in play)\n"
          "  --frames N     run N frames and exit\n"
+         "  --seed N       seed the game's random numbers (default: a fixed seed)\n"
+         "  --clock TIME   start the wall clock at TIME, \"MM/dd/yyyy HH:mm:ss\", and move it\n"
+         "                 with the game's frames; with --seed a script replays exactly (A/B\n"
+         "                 group, days and sign-in included): a fault report is a script and\n"
+         "                 these two options\n"
+         "  --server URL   download server root (default http://127.0.0.1:8710, ./run serve)\n"
+         "  --log-host URL analytics endpoint host instead of the build settings' LogServiceHost\n"
          "  --scene NAME   start at scene NAME (SDKDemo: the ads SDK's developer screen, in\n"
          "                 developer builds)\n"
          "  --debug        write the debug log to standard error\n"
@@ -129,6 +167,26 @@ bool GameApp::ParseArgs(int argc, char** argv, Options& o, std::string& error) {
       if (!take(o.script)) return false;
     } else if (a == "--scene") {
       if (!take(o.scene)) return false;
+    } else if (a == "--server") {
+      if (!take(o.serverUrl)) return false;
+    } else if (a == "--log-host") {
+      if (!take(o.logHost)) return false;
+    } else if (a == "--seed") {
+      std::string n;
+      if (!take(n)) return false;
+      long v = 0;
+      if (!engine::TextFrontEnd::ParseInt(n, 0, 2147483647L, v)) {
+        error = "--seed needs a whole number from 0 to 2147483647, not '" + n + "'";
+        return false;
+      }
+      o.seeded = true;
+      o.seed = static_cast<unsigned long long>(v);
+    } else if (a == "--clock") {
+      if (!take(o.clock)) return false;
+      if (!engine::DateTime::ParseExact(o.clock)) {
+        error = "--clock needs \"MM/dd/yyyy HH:mm:ss\", not '" + o.clock + "'";
+        return false;
+      }
     } else if (a == "--frames") {
       std::string n;
       if (!take(n)) return false;
@@ -176,6 +234,14 @@ int GameApp::Run(std::ostream& out, std::ostream& err) {
   } else {
     world.SetSettings(engine::MakeSqliteSettingsStore(paths.persistentData + "/settings.db"));
   }
+
+  // Seed and clock come first: the first managers made read them (the A/B group, the days).
+  if (opt_.seeded) world.random().Seed(opt_.seed);
+  if (!opt_.clock.empty())
+    if (auto start = engine::DateTime::ParseExact(opt_.clock))
+      world.SetClock(std::make_unique<engine::FrameClock>(world, *start));
+  if (!opt_.logHost.empty()) world.Set(LogAccount(opt_.contentDir, opt_.logHost));
+  if (!opt_.serverUrl.empty()) ConfigAssetsMgr::Instance(world).serverUrl = opt_.serverUrl;
 
   std::string first = RegisterScenes(world);
   if (!opt_.scene.empty()) {

@@ -1,7 +1,8 @@
 #pragma once
 // The game program: builds the world, its folders and settings store, registers and loads the
-// scenes, and runs frames in one of three ways: interactive (stdin, real frame pacing),
-// a script file (fixed 1/40 s frames, as fast as possible) or a fixed number of frames.
+// scenes, and runs frames in one of three ways: interactive (stdin, paced at the game's target
+// frame rate), a script file (fixed 1/40 s frames, as fast as possible while no web request is
+// in flight) or a fixed number of frames. A seed and a starting wall clock make a run replay.
 #include <iosfwd>
 #include <string>
 
@@ -19,6 +20,11 @@ class GameApp {
     std::string script;      // run this file and exit
     std::string scene;       // start at this scene instead of the loading scene
     long frames = -1;        // run this many frames and exit
+    std::string serverUrl;   // the download server's root address (empty: the game's own)
+    std::string logHost;     // the analytics endpoint's scheme and host (empty: the build's)
+    bool seeded = false;     // seed the game's random source with seed
+    unsigned long long seed = 0;
+    std::string clock;       // "MM/dd/yyyy HH:mm:ss": the wall clock starts here, moves with frames
     bool debug = false;
     bool help = false;
   };

@@ -13,7 +13,13 @@ void BattleDialogs::ShowResult(engine::World& world, bool isSpecial, bool isSucc
 }
 
 void BattleDialogs::ChangeToMainWindow(engine::World& world) {
-  if (UIMgr* ui = UIMgr::Instance(world)) ui->ChangeWindow(UIWindowID::Main);
+  UIMgr* ui = UIMgr::Instance(world);
+  if (!ui) return;
+  // A battle left from its settings may have its wave choice or revive offer up: they belong
+  // to the battle and must not stand over the main window.
+  for (UIDlgId id : {UIDlgId::WaveSelectDlg, UIDlgId::PlayingBuffDlg, UIDlgId::ReviveDlg, UIDlgId::IcnBoomAwardDlg})
+    if (ui->IsShowByDlg(id)) ui->HideDlg(id);
+  ui->ChangeWindow(UIWindowID::Main);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <istream>
+#include <map>
 #include <ostream>
 #include <sstream>
 
@@ -18,6 +19,7 @@
 #include "engine/UIRawImage.h"
 #include "engine/UISlider.h"
 #include "engine/UIText.h"
+#include "engine/WebClient.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -107,6 +109,12 @@ bool TextFrontEnd::HasCommand(std::string_view name) const {
   for (auto& c : commands_)
     if (c.name == name) return true;
   return false;
+}
+
+TextFrontEnd::Handler TextFrontEnd::HandlerOf(std::string_view name) const {
+  for (auto& c : commands_)
+    if (c.name == name) return c.run;
+  return {};
 }
 
 // ---------------------------------------------------------------- parsing
@@ -203,17 +211,56 @@ int TextFrontEnd::RunScript(std::istream& in) {
   return errors_ - before;
 }
 
+void TextFrontEnd::StepOne() {
+  // A real download takes real time: a frame that stepped past it would let the game give up
+  // on a server that is merely working, so it waits for news first (never longer than a frame).
+  if (paceNetwork)
+    if (WebClient* web = world_.TryGet<WebClient>(); web && web->ActiveCount() > 0)
+      web->WaitForActivity(static_cast<int>(std::ceil(frameStep * 1000.0)));
+  world_.Step(frameStep);
+}
+
 void TextFrontEnd::StepFrames(long n) {
   if (world_.inFrame()) return;  // a command run from game code can't nest frames
-  for (long i = 0; i < n; ++i) world_.Step(frameStep);
+  for (long i = 0; i < n; ++i) StepOne();
 }
 
 bool TextFrontEnd::Settle() {
   auto& ui = world_.Get<UIEventSystem>();
   auto& keys = world_.Get<KeyInput>();
   if (world_.inFrame()) return ui.idle() && keys.idle();
-  for (long i = 0; i < kMaxSettleFrames && !(ui.idle() && keys.idle()); ++i) world_.Step(frameStep);
+  for (long i = 0; i < kMaxSettleFrames && !(ui.idle() && keys.idle()); ++i) StepOne();
   return ui.idle() && keys.idle();
+}
+
+std::vector<GameObject*> TextFrontEnd::ShownAt(std::string_view path) const {
+  return world_.FindAll(path, false);
+}
+
+std::string TextFrontEnd::CheckPath(std::string_view path) const {
+  std::vector<GameObject*> shown = ShownAt(path);
+  if (shown.size() == 1) return "";
+  if (shown.empty())
+    return std::string(path) + (world_.FindIncludingInactive(path) ? " is not shown" : " does not exist");
+  // Name each candidate by its place among its siblings and what it shows, so the report says
+  // which list copies its items under one name.
+  std::string o = std::string(path) + " is ambiguous: " + std::to_string(shown.size()) + " shown elements share it (";
+  constexpr size_t kListed = 6;
+  for (size_t i = 0; i < shown.size() && i < kListed; ++i) {
+    const Transform& t = shown[i]->transform();
+    int index = 0;
+    if (const Transform* p = t.parent())
+      for (Transform* c : p->children()) {
+        if (c == &t) break;
+        ++index;
+      }
+    if (i) o += ", ";
+    o += "child " + std::to_string(index);
+    if (UIText* text = shown[i]->GetComponentInChildren<UIText>(); text && !text->text.empty())
+      o += " " + Quote(text->text);
+  }
+  if (shown.size() > kListed) o += ", ...";
+  return o + ")";
 }
 
 // ---------------------------------------------------------------- the screen
@@ -227,6 +274,10 @@ void TextFrontEnd::PrintLines(const GameObject& go, int depth, bool isRoot,
   if (parts.empty() && below.empty() && !isRoot) return;
   std::string line(static_cast<size_t>(depth) * 2, ' ');
   line += go.name();
+  // A path several shown elements answer to cannot be tapped: say so where it is printed.
+  if (!isRoot && !parts.empty())
+    if (size_t twins = ShownAt(go.transform().Path()).size(); twins > 1)
+      line += " [path shared by " + std::to_string(twins) + "]";
   if (!parts.empty()) line += ": " + Join(parts, " | ");
   out.push_back(std::move(line));
   out.insert(out.end(), below.begin(), below.end());
@@ -274,6 +325,7 @@ void TextFrontEnd::AddBuiltins() {
   AddCommand("tap", "tap PATH", "tap the middle of an element, e.g. tap Main/LevelPanel/StartBtn",
              [report](TextFrontEnd& fe, const Args& a) {
                if (a.size() != 1) return std::string("usage");
+               if (fe.ShownAt(a[0]).size() > 1) return fe.CheckPath(a[0]);
                auto r = fe.world().Get<UIEventSystem>().TapPath(a[0]);
                return report(fe, "tap " + a[0], *r);
              });
@@ -293,6 +345,7 @@ void TextFrontEnd::AddBuiltins() {
                if (a.size() < 3 || a.size() > 4 || !ParseNumber(a[1], x) || !ParseNumber(a[2], y) ||
                    (a.size() == 4 && !ParseInt(a[3], 1, 1000, steps)))
                  return std::string("usage");
+               if (fe.ShownAt(a[0]).size() > 1) return fe.CheckPath(a[0]);
                auto r = fe.world().Get<UIEventSystem>().Drag(
                    a[0], {static_cast<float>(x), static_cast<float>(y)}, static_cast<int>(steps));
                return report(fe, "drag " + a[0], *r);
@@ -301,6 +354,7 @@ void TextFrontEnd::AddBuiltins() {
              [report](TextFrontEnd& fe, const Args& a) {
                double s;
                if (a.size() != 2 || !ParseNumber(a[1], s) || s < 0 || s > 3600) return std::string("usage");
+               if (fe.ShownAt(a[0]).size() > 1) return fe.CheckPath(a[0]);
                auto r = fe.world().Get<UIEventSystem>().Hold(a[0], s);
                return report(fe, "hold " + a[0], *r);
              });
@@ -318,7 +372,9 @@ void TextFrontEnd::AddBuiltins() {
   AddCommand("expect", "expect PATH TEXT", "check the text an element shows (for scripts)",
              [](TextFrontEnd& fe, const Args& a) {
                if (a.size() != 2) return std::string("usage");
-               GameObject* go = fe.world().Find(a[0]);
+               std::vector<GameObject*> shown = fe.ShownAt(a[0]);
+               if (shown.size() > 1) return fe.CheckPath(a[0]);
+               GameObject* go = shown.empty() ? nullptr : shown.front();
                if (!go) return a[0] + " is not shown";
                UIText* t = go->GetComponentInChildren<UIText>();
                if (!t) return a[0] + " shows no text";

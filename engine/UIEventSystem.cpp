@@ -162,7 +162,9 @@ void UIEventSystem::ProcessFrame() {
 
 GameObject* UIEventSystem::ResolveTarget(const std::string& path, UIInputResult& r,
                                          Vector2& at) const {
-  GameObject* go = world_.FindIncludingInactive(path);
+  // A shown element wins over a hidden one of the same path (a list's hidden template).
+  std::vector<GameObject*> shown = world_.FindAll(path);
+  GameObject* go = shown.empty() ? world_.FindIncludingInactive(path) : shown.front();
   if (!go) r.problem = "no such object";
   else if (!go->activeInHierarchy()) r.problem = "not shown";
   else if (!ScreenPointOf(*go, at)) r.problem = "has no place on the screen";

@@ -317,6 +317,31 @@ GameObject* World::FindImpl(std::string_view path, bool includeInactive) const {
 }
 
 GameObject* World::Find(std::string_view p) const { return FindImpl(p, false); }
+
+std::vector<GameObject*> World::FindAll(std::string_view path, bool includeInactive) const {
+  std::vector<std::string_view> parts;
+  for (size_t at = 0; at <= path.size();) {
+    size_t slash = path.find('/', at);
+    if (slash == std::string_view::npos) slash = path.size();
+    if (slash > at) parts.push_back(path.substr(at, slash - at));
+    at = slash + 1;
+  }
+  std::vector<GameObject*> level;
+  if (parts.empty()) return level;
+  for (auto& o : objects_)
+    if (o && !o->transform_.parent_ && !o->isTemplate_ && !o->pendingDestroyNow_ && o->name_ == parts[0])
+      level.push_back(o.get());
+  for (size_t i = 1; i < parts.size() && !level.empty(); ++i) {
+    std::vector<GameObject*> next;
+    for (GameObject* g : level)
+      for (Transform* c : g->transform_.children())
+        if (c->gameObject()->name_ == parts[i]) next.push_back(c->gameObject());
+    level = std::move(next);
+  }
+  if (!includeInactive)
+    std::erase_if(level, [](GameObject* g) { return !g->activeInHierarchy_; });
+  return level;
+}
 GameObject* World::FindIncludingInactive(std::string_view p) const { return FindImpl(p, true); }
 
 std::vector<GameObject*> World::RootObjects() const {

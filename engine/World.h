@@ -80,6 +80,9 @@ class World {
   GameObject* Find(std::string_view nameOrPath) const;
   /// Find an object by name or path, inactive ones included (not templates).
   GameObject* FindIncludingInactive(std::string_view nameOrPath) const;
+  /// Find every object at a path "Root/Child/..." (or every root of that name), following every
+  /// branch whose names match, in tree order; inactive ones only when asked (not templates).
+  std::vector<GameObject*> FindAll(std::string_view path, bool includeInactive = false) const;
   /// Root objects in creation order (not templates).
   std::vector<GameObject*> RootObjects() const;
   /// Every live component of type T on active objects, in creation order.

@@ -1,7 +1,13 @@
 #include "battle/frontend/BattleCommands.h"
 
+#include <cmath>
 #include <ostream>
 
+#include "battle/frontend/BattleHands.h"
+#include "battle/traps2/NewTrap_ShootCannon.h"
+#include "battle_ui/cards/CardDragAim.h"
+#include "engine/Collider.h"
+#include "engine/Layers.h"
 #include "battle/SceneControl.h"
 #include "battle/bot/BattleBot.h"
 #include "battle/enemy/EnemySpawner.h"
@@ -118,6 +124,20 @@ std::string Finish(engine::TextFrontEnd& fe, const Args& a) {
   return "";
 }
 
+// The state a drag needs: a prepared battle whose card choice has ended.
+std::string BattleReady(engine::World& w) {
+  TrapSpawner* traps = TrapSpawner::Instance(w);
+  SceneControl* sc = SceneControl::Instance(w);
+  if (!traps || !sc || !CurrentMap(w)) return "no battle (start a level first)";
+  if (!w.Get<GameManager>().IsPlaying() && !sc->isStartStatictisTime) return "no battle prepared (battle LEVEL first)";
+  if (!sc->IsFinishSelect) return "the card choice is open (finish it first)";
+  return "";
+}
+
+std::string Num(float v) { return std::to_string(static_cast<int>(std::lround(v))); }
+
+// Drag the trap's card (a carried slot or a belt card) onto the cell as a finger does, through
+// the front end's drag; with a direction the trap waiting there is then turned and bought.
 std::string Place(engine::TextFrontEnd& fe, const Args& a) {
   if (a.size() != 3 && a.size() != 4) return "usage";
   engine::World& w = fe.world();
@@ -125,38 +145,83 @@ std::string Place(engine::TextFrontEnd& fe, const Args& a) {
   if (!engine::TextFrontEnd::ParseInt(a[0], 0, 1000000, id)) return "usage";
   DirectionType d = DirectionType::Forward;
   if (a.size() == 4 && !ParseDirection(a[3], d)) return "usage";
+  if (std::string not_ = BattleReady(w); !not_.empty()) return not_;
   TrapSpawner* traps = TrapSpawner::Instance(w);
   SceneControl* sc = SceneControl::Instance(w);
-  MapClip* map = CurrentMap(w);
-  if (!traps || !sc || !map) return "no battle (start a level first)";
-  if (!w.Get<GameManager>().IsPlaying() && !sc->isStartStatictisTime) return "no battle prepared (battle LEVEL first)";
-  if (!sc->IsFinishSelect) return "the card choice is open (finish it first)";
-  GroundUnit* cell = nullptr;
-  std::string error;
-  if (!ParseCell(a, 1, *map, cell, error)) return error;
-  const TrapInfo* info = traps->GetTempTrapInfo(static_cast<int>(id));
-  if (!info) return "no trap " + a[0] + " in this battle's catalogue";
-  if (traps->IsFullLimit(static_cast<int>(id))) return "trap " + a[0] + " has reached its limit";
-  if (info->value > sc->CurLevelGold)
-    return "not enough gold: trap " + a[0] + " costs " + std::to_string(info->value) + ", gold " +
-           std::to_string(sc->CurLevelGold);
+  long x = 0, y = 0;
+  if (!engine::TextFrontEnd::ParseInt(a[1], -1000, 1000, x) || !engine::TextFrontEnd::ParseInt(a[2], -1000, 1000, y))
+    return "usage";
+  GroundUnit* cell = x >= 0 && y >= 0 && x < 64 && y < 64
+                         ? CurrentMap(w)->GetGroundUnitByMapId({static_cast<float>(x), static_cast<float>(y)})
+                         : nullptr;
+  const std::string where = "(" + a[1] + ", " + a[2] + ")";
+  if (!cell) return "cell " + where + " is off the map";
+  BattleHands::Card card;
+  if (std::string no = BattleHands::FindCard(w, static_cast<int>(id), card); !no.empty()) return no;
+  if (std::string no = BattleHands::CardRefusal(w, card); !no.empty()) return no;
+  if (std::string no = BattleHands::CellRefusal(w, card, cell); !no.empty()) return no;
+  // A trap left waiting from before is given up, as a new drag does.
   if (WaitingTrap(*traps)) traps->CloseTrapUIAndTrapBox();
-  if (a.size() == 4) {
-    if (!traps->PlaceTrap(static_cast<int>(id), cell, d))
-      return "trap " + a[0] + " does not fit on (" + a[1] + ", " + a[2] + ") facing " + a[3];
-    fe.out() << "placed " << info->prefabName << " at (" << a[1] << ", " << a[2] << "); gold " << sc->CurLevelGold
-             << "\n";
+  engine::Vector2 finger;
+  if (!BattleHands::FingerOn(w, card, cell, finger)) return "cell " + where + " cannot be reached on the screen";
+  const std::string path = card.go->transform().Path();
+  if (fe.ShownAt(path).size() != 1) return fe.CheckPath(path);
+  const engine::Ref<engine::GameObject> cardGo(card.go);
+  const size_t boughtBefore = traps->trapItemList.size();
+  engine::TextFrontEnd::Handler drag = fe.HandlerOf("drag");
+  if (std::string no = drag(fe, {path, Num(finger.x), Num(finger.y), "20"}); !no.empty()) return no;
+
+  if (card.bomb) {
+    fe.out() << "bomb " << a[0] << " dropped on the cannon at " << where << "\n";
     return "";
   }
-  traps->CreateTrapById(static_cast<int>(id));
-  const engine::Ref<TrapBox> t(traps->tempTrap.Get());
-  if (!t) return "trap " + a[0] + " has no template";
-  traps->TrapMove(cell);
-  traps->StopNewTrapDrag();
-  if (!t || traps->tempTrap.Get() != t.Get())
-    return "trap " + a[0] + " does not fit on (" + a[1] + ", " + a[2] + ")";
-  fe.out() << info->prefabName << " waits on (" << a[1] << ", " << a[2] << ") facing "
-           << static_cast<int>(t->direction()) << "; turn or buy it\n";
+  const TrapInfo* info = traps->GetTempTrapInfo(static_cast<int>(id));
+  const std::string name = info ? info->prefabName : "trap " + a[0];
+  if (TrapBox* t = WaitingTrap(*traps)) {
+    if (a.size() == 3) {
+      fe.out() << name << " waits on " << where << " facing " << static_cast<int>(t->direction())
+               << "; turn or buy it\n";
+      return "";
+    }
+    if (!t->TurnRoundTo(d)) return "trap " + a[0] + " cannot face " + a[3] + " on " + where;
+    const engine::Ref<TrapBox> ref(t);
+    traps->GetBoxUI()->Btn_OnSureClick();
+    if (!ref || !ref->isBuy) return "not bought: the gold does not suffice or the trap does not fit";
+  } else if (traps->trapItemList.size() <= boughtBefore) {
+    return "no room for card " + a[0] + " on cell " + where;
+  }
+  fe.out() << "placed " << name << " at " << where << "; gold " << sc->CurLevelGold << "\n";
+  return "";
+}
+
+// A drag of a battle card answers, besides the gesture, why a player's drag did nothing, in the
+// same words as place.
+std::string DragCard(const engine::TextFrontEnd::Handler& gesture, engine::TextFrontEnd& fe, const Args& a) {
+  engine::World& w = fe.world();
+  double x = 0, y = 0;
+  std::vector<engine::GameObject*> shown = a.empty() ? std::vector<engine::GameObject*>{} : fe.ShownAt(a[0]);
+  BattleHands::Card card;
+  if (a.size() < 3 || shown.size() != 1 || !BattleHands::CardOf(shown.front(), card) || !BattleReady(w).empty() ||
+      !engine::TextFrontEnd::ParseNumber(a[1], x) || !engine::TextFrontEnd::ParseNumber(a[2], y))
+    return gesture(fe, a);
+  const engine::Vector2 finger{static_cast<float>(x), static_cast<float>(y)};
+  std::string refusal = BattleHands::CardRefusal(w, card);
+  GroundUnit* cell = BattleHands::CellUnder(w, finger);
+  if (refusal.empty() && card.bomb) {
+    const auto hit = CardDragAim::Cast(w, finger, engine::Layers::ShootCannon);
+    const NewTrap_ShootCannon* cannon =
+        hit && hit->collider ? hit->collider->GetComponentInParent<NewTrap_ShootCannon>() : nullptr;
+    if (!cannon) refusal = "no cannon at the drop point";
+    else if (cannon->isShoot) refusal = "the cannon at the drop point is still firing";
+  } else if (refusal.empty()) {
+    refusal = BattleHands::CellRefusal(w, card, cell);
+  }
+  TrapSpawner* traps = TrapSpawner::Instance(w);
+  const size_t boughtBefore = traps ? traps->trapItemList.size() : 0;
+  if (std::string no = gesture(fe, a); !no.empty()) return no;
+  if (!refusal.empty()) return refusal;
+  if (!card.bomb && traps && !WaitingTrap(*traps) && traps->trapItemList.size() <= boughtBefore)
+    return "no room for card " + std::to_string(card.trapId) + " on cell " + BattleHands::CellName(*cell);
   return "";
 }
 
@@ -307,7 +372,11 @@ void BattleCommands::Register(engine::TextFrontEnd& fe) {
   MapCommand::Register(fe);
   fe.AddCommand("battle", "battle LEVEL", "prepare a normal level (pays its stamina)", Battle);
   fe.AddCommand("place", "place TRAPID X Y [forward|right|back|left]",
-                "drag a trap onto a cell; with a direction it is turned and bought", Place);
+                "drag a carried card (or belt card) onto a cell; with a direction it is turned and bought",
+                Place);
+  if (engine::TextFrontEnd::Handler gesture = fe.HandlerOf("drag"))
+    fe.AddCommand("drag", "drag PATH X Y [STEPS]", "drag an element to a screen point",
+                  [gesture](engine::TextFrontEnd& f, const Args& a) { return DragCard(gesture, f, a); });
   fe.AddCommand("turn", "turn forward|right|back|left", "turn the trap waiting on its cell", Turn);
   fe.AddCommand("buy", "buy", "buy the trap waiting on its cell", Buy);
   fe.AddCommand("sell", "sell X Y", "sell the bought trap on a cell", Sell);

@@ -1,8 +1,12 @@
 #pragma once
 // The text front end's battle commands, doing what the battle screen will do:
 //   battle LEVEL          prepare a normal level as the level panel does (pays stamina)
-//   place TRAPID X Y [DIR] drag a trap onto cell (X, Y); with DIR it is turned and bought, without
-//                         it waits on the cell, unbought, for turn and buy
+//   place TRAPID X Y [DIR] drag the carried card (or the belt card) of a trap onto cell (X, Y) as a
+//                         finger does; with DIR it is turned and bought, without it waits on the
+//                         cell, unbought, for turn and buy. Whatever a player could not do (card
+//                         not carried or not owned, forbidden, not on the belt, gold short, at
+//                         its limit, cell taken or off the map) is refused with the reason; a
+//                         `drag` of a battle card answers with the same reasons
 //   turn DIR | buy        turn or buy the trap waiting on its cell
 //   sell X Y              sell the bought trap on cell (X, Y)
 //   start                 start the battle, or between waves the next wave at once

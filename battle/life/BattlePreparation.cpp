@@ -100,22 +100,19 @@ SceneControl& BattlePreparation::EnsureBattleScene(engine::World& world) {
     if (cam) touch->m_Camera = cam;
   }
   SceneControl* sc = SceneControl::Instance(world);
-  bool made = false;
   if (!sc) {
     engine::GameObject* scene = world.CreateObject("Battle");
     sc = scene->AddComponent<SceneControl>();
     scene->AddComponent<MapControl>();
     scene->AddComponent<TrapSpawner>();
-    made = true;
   }
   engine::GameObject* host = sc->gameObject();
   if (!BattleLife::Instance(world)) host->AddComponent<BattleLife>();
   if (!WaveSelectCtrl::Instance(world)) host->AddComponent<WaveSelectCtrl>();
   // The special levels' shot items, dragged from the belt onto the map's cannons.
   NewTrapLibrary::EnsureSpawner(world, *host);
-  // The map controller builds the selected level's map when it starts; an empty frame lets that
-  // happen now rather than over the map this preparation is about to build.
-  if (made) world.Step(0.0);
+  // No frame is stepped here (a start button's tap runs inside one): the map controller keeps
+  // the map this preparation builds when it starts.
   return *sc;
 }
 

@@ -33,14 +33,9 @@ void MapControl::Awake() {
 
 void MapControl::Start() {
   SceneControl* sc = SceneControl::Instance(world());
-  // A battle scene made by a start button inside a frame starts only after that start built the
-  // battle's map (an endless or special level): build that battle's map again, not the current
-  // level's, and leave the battle's level as the start set it.
-  if (curLevelMode && sc) {
-    if (isNormalLevel) CreateMap(sc->CurLevel);
-    else CreateMapPro(sc->CurLevelPro);
-    return;
-  }
+  // A battle scene is made and prepared at once (by a start button or a command): the map the
+  // preparation built is the battle's, so it stays as it is.
+  if (curLevelMode) return;
   auto& levels = world().Get<LevelDataMgr>();
   int level = levels.GetCurLevel();
   if (isOpenTest) {

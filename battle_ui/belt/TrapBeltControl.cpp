@@ -269,7 +269,9 @@ engine::GameObject* TrapBeltControl::AddCard(bool bomb, int id, float startX) {
   engine::Transform* belt = groupTrans.Get();
   if (!tmpl || !belt) return nullptr;
   engine::GameObject* go = world().Instantiate(*tmpl, belt);
-  go->SetName(tmpl->name() + std::to_string(trapList.size()));
+  // A serial of its own: numbering by the belt's length would repeat a name still on the belt
+  // once a card before it was taken.
+  go->SetName(tmpl->name() + std::to_string(cardSerial_++));
   go->SetActive(true);
   trapList.emplace_back(go);
   if (bomb) {

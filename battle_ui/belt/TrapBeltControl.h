@@ -119,6 +119,7 @@ class TrapBeltControl : public engine::Behaviour<TrapBeltControl> {
   void Update() override;
 
  private:
+  int cardSerial_ = 0;  // numbers the names of the belt's cards, never reused in a battle
   engine::GameObject* AddCard(bool bomb, int id, float startX);
   void CloseUp();
   void RemoveCard(engine::GameObject* go);

@@ -344,6 +344,12 @@ engine::Routine ConfigAssetsMgr::VersionCkeck() {
                          " not stored; its bundles did not all arrive and load");
     }
   } else {
+    // The server announces the built-in version itself: a first start has nothing downloaded
+    // yet, so it loads the built-in copies (a later start keeps what it has).
+    if (versionId == ContentLayout::kBuiltInVersion) {
+      co_await LocalToPersistentDataPath(ContentLayout::kConfigBundle, true);
+      co_await LocalToPersistentDataPath(ContentLayout::kLevelBundle, true);
+    }
     LoadState load;
     co_await LocalLoadAsset(&load);
   }

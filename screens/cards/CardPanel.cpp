@@ -23,9 +23,11 @@ void CardPanel::OnDestroy() {
 }
 
 void CardPanel::Layout(engine::GameObject& page, CardPanel& panel) {
-  engine::GameObject* grid = UILayout::Element(page, "Cards", {0, -430}, {1000, 900});
+  // The grid ends above the bottom bar (200 high at the screen's foot), which would take its
+  // last row's taps.
+  engine::GameObject* grid = UILayout::Element(page, "Cards", {0, -370}, {1000, 780});
   auto* ground = grid->AddComponent<UICardGround>();
-  engine::GameObject* content = UILayout::Element(*grid, "Content", {0, 0}, {1000, 900});
+  engine::GameObject* content = UILayout::Element(*grid, "Content", {0, 0}, {1000, 780});
   ground->cardContent = &content->transform();
   ground->cardItemGo = UICardItem::BuildTemplate(*grid);
   panel._uiCardGround = ground;

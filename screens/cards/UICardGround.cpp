@@ -1,9 +1,13 @@
 #include "screens/cards/UICardGround.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/data/CardDataMgr.h"
 #include "core/data/CurrencyMgr.h"
 #include "core/data/DataTables.h"
 #include "engine/GameObject.h"
+#include "engine/UIRect.h"
 #include "engine/World.h"
 #include "screens/cards/CardPanel.h"
 
@@ -21,6 +25,8 @@ void UICardGround::CreateCard() {
   const CardDataMgr& cards = w.Get<CardDataMgr>();
   for (int id : w.Get<DataTables>().trapConfig().GetCardList()) {
     engine::GameObject* go = w.Instantiate(*cardItemGo, parent);
+    // Each card has a path of its own (".../Card10101/SelectBtn"), so a tap reaches that card.
+    go->SetName("Card" + std::to_string(id));
     auto* item = go->GetComponent<UICardItem>();
     if (!item) {
       w.DestroyImmediate(go);
@@ -33,8 +39,34 @@ void UICardGround::CreateCard() {
   // Owned cards first, each group in table order.
   for (auto& item : itemList)
     if (item && !cards.IsOwnCard(item->curCardId)) item->transform().SetAsLastSibling();
+  LayOut();
 
   if (CardPanel* panel = CardPanel::Instance(w)) panel->SelectCard(AutoSelectCard());
+}
+
+void UICardGround::LayOut() {
+  constexpr int kColumns = 5;
+  engine::Transform* parent = cardContent ? cardContent.Get() : &transform();
+  std::vector<engine::UIRect*> cells;
+  for (engine::Transform* child : parent->children())
+    for (const auto& item : itemList)
+      if (item && &item->transform() == child)
+        if (auto* rect = child->gameObject()->GetComponent<engine::UIRect>()) cells.push_back(rect);
+  if (cells.empty()) return;
+  const engine::UIRect* area = parent->gameObject()->GetComponent<engine::UIRect>();
+  const engine::Vector2 size = area ? area->size() : engine::Vector2{1000, 900};
+  const engine::Vector2 card = cells.front()->size();
+  if (!(card.x > 0) || !(card.y > 0) || !(size.x > 0) || !(size.y > 0)) return;
+  const int rows = (static_cast<int>(cells.size()) + kColumns - 1) / kColumns;
+  const float cellW = size.x / kColumns;
+  const float cellH = std::min(size.y / static_cast<float>(rows), card.y * cellW / card.x);
+  const float scale = std::min({1.0f, cellW / card.x, cellH / card.y});
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const int col = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
+    cells[i]->SetAnchoredPosition({-size.x / 2 + cellW * (static_cast<float>(col) + 0.5f),
+                                   size.y / 2 - cellH * (static_cast<float>(row) + 0.5f)});
+    cells[i]->transform().SetLocalScale({scale, scale, 1});
+  }
 }
 
 int UICardGround::AutoSelectCard() const {

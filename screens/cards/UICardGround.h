@@ -28,6 +28,11 @@ class UICardGround : public engine::Behaviour<UICardGround> {
   int AutoSelectCard() const;
 
   void VisitFields(engine::FieldVisitor& v) override;
+
+ private:
+  /// Lay the cards out in rows from the top of the grid, in sibling order, shrunk so that every
+  /// row fits: copies of one template would otherwise stand on one another.
+  void LayOut();
 };
 
 }  // namespace game

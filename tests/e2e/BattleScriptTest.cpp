@@ -1,46 +1,38 @@
-// The battle part of the shipped battle script, played through the front end's battle
-// commands on the shipped content: every command succeeds and the battle comes to a result.
+// The shipped battle script, played through the front end on the shipped game from its boot:
+// every command succeeds and the battle comes to a result; and the battle commands refuse what
+// a player could not do.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#include "battle/frontend/BattleCommands.h"
-#include "engine/TextFrontEnd.h"
-#include "tests/battle/life/SampleBattleWorld.h"
+#include "battle/life/BattleLife.h"
+#include "tests/support/ShippedFrontEnd.h"
 
 namespace game {
 namespace {
 
 TEST(BattleScript, TheShippedScriptPlaysLevelOneToItsResult) {
-  test::SampleBattleWorld b;
+  test::ShippedFrontEnd g;
   std::ifstream file("content/scripts/battle.txt");
   ASSERT_TRUE(file);
-  // The lines before "battle" boot the game, which this world does not run; taps and checks of
-  // the screens (the tutorial's overlay, the trap panel's buttons) need screens it does not have.
-  std::stringstream battle;
-  bool on = false;
-  for (std::string line; std::getline(file, line);) {
-    if (line.rfind("battle ", 0) == 0) on = true;
-    const bool screens = line.rfind("tap ", 0) == 0 || line.rfind("expect ", 0) == 0;
-    if (on && !screens) battle << line << "\n";
-  }
-  ASSERT_TRUE(on) << "the script prepares a battle";
-  std::ostringstream out;
-  engine::TextFrontEnd fe(b.world, out);
-  BattleCommands::Register(fe);
-  EXPECT_EQ(fe.RunScript(battle), 0) << out.str();
-  EXPECT_NE(b.outcome, 0);
-  EXPECT_NE(out.str().find("Result: "), std::string::npos) << out.str();
-  EXPECT_NE(out.str().find("Wave 1/3"), std::string::npos) << out.str();
+  std::stringstream script;
+  script << file.rdbuf();
+  const std::string printed = g.Run(script.str());
+  EXPECT_EQ(g.fe.errors(), 0) << printed;
+  const BattleLife* life = BattleLife::Instance(g.world);
+  ASSERT_NE(life, nullptr);
+  EXPECT_NE(life->lastOutcome, 0);
+  EXPECT_NE(printed.find("Result: "), std::string::npos) << printed;
+  EXPECT_NE(printed.find("Report: waves passed 3"), std::string::npos) << printed;
 }
 
 TEST(BattleScript, CommandsRefuseWhatAPlayerCouldNotDo) {
-  test::SampleBattleWorld b;
-  std::ostringstream out;
-  engine::TextFrontEnd fe(b.world, out);
-  BattleCommands::Register(fe);
+  test::ShippedFrontEnd g;
+  ASSERT_TRUE(g.Boot()) << g.out.str();
+  engine::TextFrontEnd& fe = g.fe;
+  std::ostringstream& out = g.out;
   struct Case {
     const char* line;
     const char* error;  // part of the printed error, or "" when the command succeeds
@@ -50,14 +42,15 @@ TEST(BattleScript, CommandsRefuseWhatAPlayerCouldNotDo) {
       {"start", "no battle"},
       {"battle 999", "no level 999"},
       {"battle 1", ""},
-      {"place 10101 0 7 forward", "does not fit"},     // a born cell takes no trap
-      {"place 99999 2 7 forward", "catalogue"},
+      {"place 10101 0 7 forward", "cell (0, 7) cannot be reached"},  // a born cell takes no trap
+      {"place 99999 2 7 forward", "there is no card 99999"},
       {"place 10101 2 7 sideways", "usage"},
-      {"place 10101 70 7 forward", "usage"},
+      {"place 10101 70 7 forward", "cell (70, 7) is off the map"},
       {"place 10101 2 7 forward", ""},
-      {"place 10101 2 7 forward", "does not fit"},     // taken
+      {"place 10101 2 7 forward", "holds a trap already"},
       {"place 10102 3 8 back", ""},                    // a wall thorn on the wall, facing the path
-      {"place 10303 4 3 forward", "not enough gold"},
+      {"place 10303 4 3 forward", "card 10303 is not owned"},
+      {"place 10101 4 3 forward", "not enough gold"},
       {"sell 2 7", ""},
       {"sell 2 7", "no bought trap"},
       {"place 10101 5 7", ""},                         // waits unbought

@@ -11,6 +11,8 @@
 #include "engine/UICanvasGroup.h"
 #include "engine/UIEventSystem.h"
 #include "engine/UISlider.h"
+#include "engine/WebClient.h"
+#include "tools/server/LocalHttpServer.h"
 
 using namespace engine;
 using namespace uitest;
@@ -187,6 +189,51 @@ TEST_F(FrontEndTest, GameCodeAddsItsOwnCommands) {
             "placed 10001\nerror: usage: place TRAPID X Y DIR\n  help  - list");
   EXPECT_EQ(seen, (std::vector<std::string>{"10001", "3", "4", "left"}));
   EXPECT_NE(out.str().find("  place TRAPID X Y DIR  - put a trap on the map\n"), std::string::npos);
+}
+
+TEST_F(FrontEndTest, SharedPathsAreRefusedWithTheirCandidatesAndMarkedOnTheScreen) {
+  GameObject* panel = world.Find("Demo/Panel");
+  int firstClicks = 0;
+  MakeButton(panel, "Twin", {-200, 300}, "Left")->onClick.Add([&] { ++firstClicks; });
+  MakeButton(panel, "Twin", {200, 300}, "Right")->onClick.Add([&] { ++firstClicks; });
+  // A list's hidden template under the same name as its one shown copy does not make it shared.
+  MakeButton(panel, "Copy", {0, 500}, "Template")->gameObject()->SetActive(false);
+  MakeButton(panel, "Copy", {0, 500}, "Shown")->onClick.Add([&] { ++clicks; });
+
+  const std::string printed = Run("tap Demo/Panel/Twin\ndrag Demo/Panel/Twin 10 10\nexpect Demo/Panel/Twin Left\n");
+  const std::string refusal =
+      "Demo/Panel/Twin is ambiguous: 2 shown elements share it (child 3 \"Left\", child 4 \"Right\")\n";
+  EXPECT_EQ(printed, "error: tap: " + refusal + "error: drag: " + refusal + "error: expect: " + refusal);
+  EXPECT_EQ(firstClicks, 0);
+  out.str("");
+  EXPECT_EQ(Run("tap Demo/Panel/Copy\nexpect Demo/Panel/Copy Shown\n"), "");
+  EXPECT_EQ(clicks, 1);
+
+  const std::string screen = fe.ScreenText();
+  EXPECT_NE(screen.find("    Twin [path shared by 2]: image | button Demo/Panel/Twin\n"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("    Copy: image | button Demo/Panel/Copy\n"), std::string::npos) << screen;
+}
+
+// A script's frames wait for the network while a request is in flight, so game time cannot
+// run past a download: here the stalled request meets its no-progress limit (0.2 s of real
+// time) within one scripted second, which unpaced frames would pass in a moment.
+TEST(FrontEndNetwork, ScriptedFramesWaitForARequestInFlight) {
+  World world;
+  std::ostringstream out;
+  TextFrontEnd fe(world, out);
+  tools::LocalHttpServer server;
+  server.SetFault("/slow", tools::HttpFault::Stall);
+  ASSERT_TRUE(server.Start());
+  WebRequestOptions options;
+  options.noProgressSeconds = 0.2;
+  auto request = world.Get<WebClient>().Get(server.Url("/slow"), options);
+  const int64_t start = world.time().frameCount;
+  std::istringstream in("wait 1\n");
+  fe.RunScript(in);
+  EXPECT_EQ(world.time().frameCount - start, 40);
+  ASSERT_TRUE(request->IsDone());
+  EXPECT_EQ(request->result(), WebResult::NoProgress);
+  EXPECT_EQ(world.Get<WebClient>().ActiveCount(), 0u);
 }
 
 TEST(FrontEndParsing, TokenizeAndNumbers) {

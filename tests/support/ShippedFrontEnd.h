@@ -1,0 +1,119 @@
+#pragma once
+// The shipped game played through the text front end, in-process (the fixture for scripts and
+// commands; ShippedGame drives the same game by code): the built-in folder written
+// from content/ by the content tool (once per test program), a data folder of its own (a save
+// kept on disk, so a second start on the same folder continues it), a download server on
+// 127.0.0.1 announcing the built-in version, scripted platform services, seeded random numbers,
+// a clock that starts at a fixed time and moves with the frames, and the battle commands.
+// Run() executes front-end lines and returns what they printed.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "battle/ContentTool.h"
+#include "battle/frontend/BattleCommands.h"
+#include "core/config/ConfigAssetsMgr.h"
+#include "core/config/ContentBuilder.h"
+#include "core/config/ContentLayout.h"
+#include "core/startup/GameComponents.h"
+#include "core/startup/GameScene.h"
+#include "core/startup/LoadingScene.h"
+#include "core/startup/SceneNames.h"
+#include "engine/DateTime.h"
+#include "engine/EngineComponents.h"
+#include "engine/FrameClock.h"
+#include "engine/Platform.h"
+#include "engine/SceneManager.h"
+#include "engine/SettingsStore.h"
+#include "engine/TextFrontEnd.h"
+#include "engine/World.h"
+#include "tests/support/ShippedGame.h"
+#include "tests/support/TempDir.h"
+#include "tools/server/LocalHttpServer.h"
+
+namespace game::test {
+
+class ShippedFrontEnd {
+ public:
+  /// Return the built-in folder written from content/ (empty with error when the tool failed).
+  static const std::string& Builtin(std::string* error = nullptr) {
+    static test_support::TempDir dir;
+    static std::string made, failure;
+    static bool tried = false;
+    if (!tried) {
+      tried = true;
+      made = WriteShippedContent(dir, failure);
+    }
+    if (error) *error = failure;
+    return made;
+  }
+
+  /// Start the game on dataDir (a fresh folder when empty).
+  explicit ShippedFrontEnd(const std::string& dataDir = "", unsigned seed = 11) {
+    const std::string data = dataDir.empty() ? own_.str() : dataDir;
+    server_.SetContent(std::string("/") + ContentLayout::kVersionFile,
+                       ContentBuilder::VersionFile(ContentLayout::kBuiltInVersion), "text/plain");
+    serverUp = server_.Start(0, &error);
+    const std::string& builtin = Builtin(&error);
+    engine::RegisterEngineComponents();
+    RegisterGameComponents();
+    world.random().Seed(seed);
+    world.SetClock(std::make_unique<engine::FrameClock>(world, engine::DateTime{2026, 3, 2, 9, 30, 0}));
+    world.paths().persistentData = data;
+    world.paths().resources = builtin;
+    world.paths().streamingAssets = builtin;
+    world.SetSettings(engine::MakeSqliteSettingsStore(data + "/settings.db"));
+    platform.emplace(engine::Platform::InstallScripted(world));
+    ConfigAssetsMgr::Instance(world).serverUrl = server_.Url("");
+    world.scenes().Register(SceneNames::kLoading, &BuildLoadingScene);
+    world.scenes().Register(SceneNames::kGame, &BuildGameScene);
+    world.scenes().LoadScene(SceneNames::kLoading);
+    BattleCommands::Register(fe);
+  }
+
+  /// Let through the lines the shipped content is known to write today: the sprite lists and
+  /// the overlay effects' bar and fly templates are not shipped yet, and the map builder
+  /// reports its piece count at error level.
+  template <class Guard>
+  static void AllowKnownLines(Guard& log) {
+    log.Allow("Cannot find Sprite with name");
+    log.Allow("boxParentTrans.childCount");
+    log.Allow("UIDynamicEffectMgr: a bar template is not set");
+    log.Allow("UIDynamicEffectMgr: a fly effect has no start or no end");
+  }
+
+  /// Run front-end lines; return what they printed.
+  std::string Run(const std::string& lines) {
+    const std::string before = out.str();
+    std::istringstream in(lines);
+    fe.RunScript(in);
+    return out.str().substr(before.size());
+  }
+  /// Boot to the main window, accepting the privacy panel when it shows; false if it did not.
+  bool Boot() {
+    Run("wait 3\n");
+    if (fe.ShownAt("Loading/PrivacyPolicy/AcceptBtn").size() == 1) Run("tap Loading/PrivacyPolicy/AcceptBtn\n");
+    Run("wait 2\n");
+    return fe.ShownAt("UI/MainWindow").size() == 1;
+  }
+
+  bool serverUp = false;
+  std::string error;
+
+ private:
+  test_support::TempDir own_;  // first made, last removed: the world's store lives in it
+
+ public:
+  engine::World world;
+  std::optional<engine::ScriptedPlatform> platform;
+  std::ostringstream out;
+  engine::TextFrontEnd fe{world, out};
+
+ private:
+  tools::LocalHttpServer server_;
+};
+
+}  // namespace game::test
