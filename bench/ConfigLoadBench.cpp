@@ -12,7 +12,7 @@ namespace {
 
 std::vector<std::uint8_t> BuiltInConfigBundle() {
   game::ContentChecker checker;
-  auto tables = std::filesystem::path(__FILE__).parent_path() / ".." / "content" / "tables";
+  auto tables = std::filesystem::path(GAME_SOURCE_DIR) / "content" / "tables";
   if (!checker.LoadFolder(tables.string())) return {};
   std::string error;
   return game::ContentBuilder::ConfigBundle(checker.tables(), error);

@@ -24,6 +24,9 @@ function(game_tests folder)
   set(exe ${folder}_tests)
   add_executable(${exe} ${srcs})
   target_link_libraries(${exe} PRIVATE ${GT_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # Tests find the checked-in content through this, not through __FILE__ (which a compiler
+  # cache may make relative).
+  target_compile_definitions(${exe} PRIVATE GAME_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   include(GoogleTest)
   gtest_discover_tests(${exe} PROPERTIES LABELS ${folder} DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})

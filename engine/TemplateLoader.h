@@ -6,7 +6,10 @@
 //    "children": [ ...same shape... ]}
 // Component fields are matched by the names each component lists in VisitFields. A reference
 // field holds a path of child names from the template root ("" or "." is the root itself); paths
-// are resolved after the whole tree is built. Nothing here throws: errors come back as text.
+// are resolved after the whole tree is built; below an object marked "included" (a tree taken
+// in from another file, engine/TemplateIncludes) they start at that object. A list of plain records is a list of JSON objects
+// ("m_hurtLevel": [{"m_level": 1, "m_power": 2}]), read through FieldVisitor::Records. Nothing
+// here throws: errors come back as text.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -33,14 +33,9 @@ void MapControl::Awake() {
 
 void MapControl::Start() {
   SceneControl* sc = SceneControl::Instance(world());
-  // A battle scene made by a start button inside a frame starts only after that start built the
-  // battle's map (an endless or special level): build that battle's map again, not the current
-  // level's, and leave the battle's level as the start set it.
-  if (curLevelMode && sc) {
-    if (isNormalLevel) CreateMap(sc->CurLevel);
-    else CreateMapPro(sc->CurLevelPro);
-    return;
-  }
+  // A battle scene loaded by a start button inside a frame starts only after that start built
+  // its battle's map (and placed the preset traps): keep that map and the battle's level.
+  if (curLevelMode) return;
   auto& levels = world().Get<LevelDataMgr>();
   int level = levels.GetCurLevel();
   if (isOpenTest) {
@@ -138,10 +133,18 @@ void MapControl::VisitFields(engine::FieldVisitor& v) {
   v.Field("sweepLightEffectGo", sweepLightEffectGo);
   v.Field("intervalTime", intervalTime);
   v.Field("pupplePrefab", pupplePrefab);
+  v.Records("m_hurtLevel", m_hurtLevel, [&v](const std::string& at, HurtLevel& h) {
+    v.Field(at + "m_level", h.m_level);
+    v.Field(at + "m_power", h.m_power);
+  });
   v.Field("waterElementCtrl", waterElementCtrl);
   v.Field("magmaElementCtrl", magmaElementCtrl);
   v.Field("effectDrowing_1", effectDrowing_1);
   v.Field("effectDrowing_2", effectDrowing_2);
+  v.Records("groundPrefabList", groundPrefabList, [&v](const std::string& at, GroundPrefabC& g) {
+    v.Field(at + "chapterId", g.chapterId);
+    v.Field(at + "unitList", g.unitList);
+  });
   v.Field("groundUnitHideEffect", groundUnitHideEffect);
   v.Field("groundUnitShowEffect", groundUnitShowEffect);
   v.Field("quakeEffect", quakeEffect);

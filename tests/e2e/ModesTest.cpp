@@ -86,6 +86,7 @@ std::string WriteBuiltinContent(const test_support::TempDir& dir, std::string& e
   fs::copy_file("content/build_settings.json", builtin + "/build_settings.json", fs::copy_options::overwrite_existing, ec);
   fs::copy_file("content/tables/SoundClips.tsv", builtin + "/tables/SoundClips.tsv", fs::copy_options::overwrite_existing, ec);
   fs::copy("content/templates", builtin + "/templates", fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+  fs::copy("content/scenes", builtin + "/scenes", fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
   if (ec) error = ec.message();
   return ec ? "" : builtin;
 }

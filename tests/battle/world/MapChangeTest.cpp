@@ -173,7 +173,7 @@ TEST(MapChangeSwap, UnmarkedPiecesStayAndEveryMarkedOneIsSwapped) {
 
 TEST(MapChangeSample, TheSampleMapThatChangesOpensItsSecondPaths) {
   const auto path =
-      std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "content" / "maps" / "Level_6.json";
+      std::filesystem::path(GAME_SOURCE_DIR) / "content" / "maps" / "Level_6.json";
   std::ifstream in(path);
   ASSERT_TRUE(in) << path;
   std::stringstream text;

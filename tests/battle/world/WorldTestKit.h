@@ -29,7 +29,7 @@ class WorldKit : public BattleWorld {
  public:
   WorldKit() {
     world.paths().resources =
-        (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "content").string();
+        (std::filesystem::path(GAME_SOURCE_DIR) / "content").string();
     SoundSceneBuilder::Build(world, SoundClipTable::LoadFromResources(world));
   }
 

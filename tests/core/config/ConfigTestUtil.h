@@ -43,7 +43,7 @@ inline TableRow RowOf(size_t count, const std::map<size_t, std::string>& set) {
 
 /// The checked-in table folder.
 inline std::filesystem::path ContentTables() {
-  return std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "content" / "tables";
+  return std::filesystem::path(GAME_SOURCE_DIR) / "content" / "tables";
 }
 
 /// A fresh temporary folder, removed with its contents at the end of the test.

@@ -30,7 +30,7 @@ class OverlayWorld {
  public:
   OverlayWorld() {
     world.paths().resources =
-        (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "content").string();
+        (std::filesystem::path(GAME_SOURCE_DIR) / "content").string();
     SoundSceneBuilder::Build(world, SoundClipTable::LoadFromResources(world));
 
     engine::GameObject* cam = world.CreateObject("Main Camera");

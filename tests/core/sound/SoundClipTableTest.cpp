@@ -15,7 +15,7 @@ namespace game::soundtest {
 namespace {
 
 std::string ContentFile() {
-  return (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "content" /
+  return (std::filesystem::path(GAME_SOURCE_DIR) / "content" /
           SoundClipTable::kFile)
       .string();
 }

@@ -137,7 +137,7 @@ TEST(VedioButtonAnimationTest, WobblesEveryThreeSecondsUntilHidden) {
 TEST(UIButtonPlayTest, ButtonClickAlsoPlaysTheCommonButtonSound) {
   engine::World w;
   w.paths().resources =
-      (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "content").string();
+      (std::filesystem::path(GAME_SOURCE_DIR) / "content").string();
   SoundSys& sys = SoundSceneBuilder::Build(w, SoundClipTable::LoadFromResources(w));
   engine::GameObject* go = w.CreateObject("Btn");
   auto* button = go->AddComponent<engine::UIButton>();
