@@ -52,6 +52,19 @@ class FieldVisitor {
   /// A list of references.
   virtual void RefListField(std::string_view name, std::vector<std::shared_ptr<ObjectSlot>>& slots,
                             RefResolver resolver) {}
+  /// The length of a list of plain records: a reader may change count (the list is resized to
+  /// it before its records are visited). See Records.
+  virtual void RecordCount(std::string_view name, size_t& count) {}
+
+  /// A list of plain records: the visitor may resize it, then the fields of record i are
+  /// visited as "name.i.field" (fields(prefix, record) lists them with prefix + field name).
+  template <class R, class F>
+  void Records(std::string_view name, std::vector<R>& list, F&& fields) {
+    size_t n = list.size();
+    RecordCount(name, n);
+    if (n != list.size()) list.resize(n);
+    for (size_t i = 0; i < list.size(); ++i) fields(std::string(name) + "." + std::to_string(i) + ".", list[i]);
+  }
 
   template <class T>
   void Field(std::string_view name, Ref<T>& r) {

@@ -25,13 +25,14 @@ struct PendingRef {
   std::vector<std::string> paths;  // one path per slot for lists, one for a field
   bool list = false;
   RefResolver resolver = nullptr;
+  GameObject* base = nullptr;  // paths start here: the root of the file the field was written in
 };
 
 // Reads one component's fields from its JSON object.
 class JsonReadVisitor final : public FieldVisitor {
  public:
-  JsonReadVisitor(const json& obj, Component* c, std::string& err, std::vector<PendingRef>& refs)
-      : obj_(obj), comp_(c), err_(err), refs_(refs) {}
+  JsonReadVisitor(const json& obj, Component* c, std::string& err, std::vector<PendingRef>& refs, GameObject* base)
+      : obj_(obj), comp_(c), err_(err), refs_(refs), base_(base) {}
 
   void Field(std::string_view n, bool& v) override { Scalar(n, v, &json::is_boolean); }
   void Field(std::string_view n, int& v) override { Int(n, v); }
@@ -78,25 +79,58 @@ class JsonReadVisitor final : public FieldVisitor {
     const json* j = Find(n);
     if (!j) return;
     if (!j->is_string()) return Bad(n);
-    refs_.push_back(PendingRef{&slot, comp_, std::string(n), {j->get<std::string>()}, false, r});
+    refs_.push_back(PendingRef{&slot, comp_, std::string(n), {j->get<std::string>()}, false, r, base_});
   }
   void RefListField(std::string_view n, std::vector<std::shared_ptr<ObjectSlot>>& slots,
                     RefResolver r) override {
     const json* j = Find(n);
     if (!j) return;
     if (!j->is_array()) return Bad(n);
-    PendingRef p{nullptr, comp_, std::string(n), {}, true, r};
+    PendingRef p{nullptr, comp_, std::string(n), {}, true, r, base_};
     for (auto& e : *j) {
       if (!e.is_string()) return Bad(n);
       p.paths.push_back(e.get<std::string>());
     }
     refs_.push_back(std::move(p));
   }
+  void RecordCount(std::string_view n, size_t& count) override {
+    const json* j = Find(n);
+    if (!j) return;
+    if (!j->is_array()) return Bad(n);
+    for (auto& e : *j)
+      if (!e.is_object()) return Bad(n);
+    count = j->size();
+  }
 
  private:
+  // A member by name; a record field "list.2.member" is looked up inside the list's entry.
   const json* Find(std::string_view n) {
     auto it = obj_.find(std::string(n));
-    return it == obj_.end() ? nullptr : &*it;
+    if (it != obj_.end()) return &*it;
+    const json* at = &obj_;
+    while (!n.empty()) {
+      const size_t dot = n.find('.');
+      const std::string_view part = n.substr(0, dot);
+      if (at->is_object()) {
+        auto m = at->find(std::string(part));
+        if (m == at->end()) return nullptr;
+        at = &*m;
+      } else if (at->is_array()) {
+        size_t index = 0;
+        if (part.empty() || part.size() > 9) return nullptr;
+        for (char c : part) {
+          if (c < '0' || c > '9') return nullptr;
+          index = index * 10 + static_cast<size_t>(c - '0');
+        }
+        if (index >= at->size()) return nullptr;
+        at = &(*at)[index];
+      } else {
+        return nullptr;
+      }
+      if (dot == std::string_view::npos) break;
+      n = n.substr(dot + 1);
+    }
+    return at == &obj_ ? nullptr : at;
   }
   void Bad(std::string_view n) {
     if (err_.empty()) err_ = "field '" + std::string(n) + "' of " + comp_->TypeName() + " has the wrong type";
@@ -133,6 +167,7 @@ class JsonReadVisitor final : public FieldVisitor {
   Component* comp_;
   std::string& err_;
   std::vector<PendingRef>& refs_;
+  GameObject* base_;
 };
 
 // Re-reads a component's fields to bind the list references once the tree exists.
@@ -170,7 +205,7 @@ struct NamedTemplate {
 
 bool Build(World& w, const json& d, GameObject* parent, GameObject*& out, std::string& err,
            std::vector<PendingRef>& refs, const TemplateLoadOptions& opts, const std::string& where,
-           const std::string& relPath, std::vector<NamedTemplate>& templates) {
+           const std::string& relPath, std::vector<NamedTemplate>& templates, GameObject* base) {
   if (!d.is_object()) { err = where + ": an object description must be a JSON object"; return false; }
   std::string name = "Object";
   if (auto it = d.find("name"); it != d.end()) {
@@ -196,6 +231,8 @@ bool Build(World& w, const json& d, GameObject* parent, GameObject*& out, std::s
     go = w.CreateTemplate(name);
   }
   out = go;
+  // A tree taken in from another file (TemplateIncludes) keeps its paths relative to its own root.
+  if (!base || d.contains("included")) base = go;
   if (auto it = d.find("layer"); it != d.end()) {
     if (it->is_number_integer()) go->SetLayer(it->get<int>());
     else if (it->is_string() && opts.layerByName) {
@@ -237,7 +274,7 @@ bool Build(World& w, const json& d, GameObject* parent, GameObject*& out, std::s
       if (!comp) { err = here + ": unknown component type '" + t->get<std::string>() + "'"; return false; }
       Component* c = go->AttachComponent(std::move(comp));
       std::string ferr;
-      JsonReadVisitor reader(cd, c, ferr, refs);
+      JsonReadVisitor reader(cd, c, ferr, refs, base);
       c->VisitFields(reader);
       if (!ferr.empty()) { err = here + ": " + ferr; return false; }
     }
@@ -250,7 +287,7 @@ bool Build(World& w, const json& d, GameObject* parent, GameObject*& out, std::s
       if (cd.is_object())
         if (auto n = cd.find("name"); n != cd.end() && n->is_string()) childName = n->get<std::string>();
       const std::string childPath = relPath.empty() ? childName : relPath + "/" + childName;
-      if (!Build(w, cd, go, child, err, refs, opts, here, childPath, templates)) return false;
+      if (!Build(w, cd, go, child, err, refs, opts, here, childPath, templates, base)) return false;
     }
   }
   return true;
@@ -278,14 +315,15 @@ GameObject* TemplateLoader::Load(World& world, const json& desc, std::string* er
   std::vector<PendingRef> refs;
   std::vector<NamedTemplate> templates;
   GameObject* root = nullptr;
-  bool ok = Build(world, desc, nullptr, root, err, refs, opts, "", "", templates);
+  bool ok = Build(world, desc, nullptr, root, err, refs, opts, "", "", templates, nullptr);
   if (ok && opts.beforeResolve) ok = opts.beforeResolve(*root, err);
   if (ok) {
     for (auto& r : refs) {
       std::vector<std::shared_ptr<ObjectSlot>> slots;
       bool skip = false;
       for (auto& p : r.paths) {
-        GameObject* target = ResolvePath(root, templates, p);
+        // Below a tree taken in from another file, paths start at that tree's root.
+        GameObject* target = r.base && r.base != root ? ResolvePath(r.base, {}, p) : ResolvePath(root, templates, p);
         Object* o = r.resolver ? r.resolver(target) : nullptr;
         if (!o && opts.mayStayUnset && opts.mayStayUnset(p)) {
           skip = true;

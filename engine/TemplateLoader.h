@@ -6,9 +6,12 @@
 //    "children": [ ...same shape... ]}
 // Component fields are matched by the names each component lists in VisitFields. A reference
 // field holds a path of child names from the template root ("" or "." is the root itself); paths
-// are resolved after the whole tree is built. An object marked "template": true below the root
-// is kept as a template of its own (never active, copied by Instantiate) that references still
-// name by its path. Nothing here throws: errors come back as text.
+// are resolved after the whole tree is built; below an object marked "included" (a tree taken
+// in from another file, engine/TemplateIncludes) they start at that object. An object marked
+// "template": true below the root is kept as a template of its own (never active, copied by
+// Instantiate) that references still name by its path. A list of plain records is a list of
+// JSON objects ("m_hurtLevel": [{"m_level": 1, "m_power": 2}]), read through
+// FieldVisitor::Records. Nothing here throws: errors come back as text.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -1,6 +1,7 @@
 #include "battle/camera/CameraControl.h"
 
 #include "core/services/Delay.h"
+#include "engine/Animator.h"
 #include "engine/World.h"
 #include "platform/ComponentSlot.h"
 
@@ -16,6 +17,11 @@ void CameraControl::Awake() { world().Get<ComponentSlot<CameraControl>>().instan
 void CameraControl::PlayAppenceAnimationClip(std::function<void()> callback) {
   if (!callback) return;
   Delay::DelayInvoke(this, std::move(callback), 0.0f);
+}
+
+void CameraControl::VisitFields(engine::FieldVisitor& v) {
+  v.Field("m_Animator", m_Animator);
+  v.Field("appenceClip", appenceClip);
 }
 
 }  // namespace game

@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "battle/SceneControl.h"
+#include "battle/camera/CameraBehavior.h"
+#include "battle/camera/InputTouch.h"
 #include "battle/enemy/EnemyBase.h"
 #include "battle/map/GroundUnit.h"
 #include "battle/map/MapClip.h"
@@ -16,6 +18,7 @@
 #include "battle/spawner/EnemyBatch.h"
 #include "battle/spawner/SpecialWaveBuilder.h"
 #include "battle/trap/TrapSpawner.h"
+#include "battle/world/MapChange.h"
 #include "core/config/BatchConfig.h"
 #include "core/config/ConfigAssetsMgr.h"
 #include "core/config/EnemyConfig.h"
@@ -579,7 +582,16 @@ void EnemySpawner::MapCellQuake() {
   if (!isChangeMap || changeWaveNum != curWave + 1) return;
   if (UIDynamicEffectMgr* fx = UIDynamicEffectMgr::Instance()) fx->CreateShakeHintGo();
   if (UIMgr* ui = UIMgr::Instance(world())) ui->ShowTip(UITipId::MaskTip, Params::Factory::Create("3.3"));
-  Invoke([] { PlaySound(SoundType::CamShock); }, 1.5);
+  // The map itself changes once the quake is under way: pieces swap, the camera shakes.
+  Invoke(
+      [this] {
+        MapControl* mc = MapControl::Instance(world());
+        if (MapClip* map = mc ? mc->m_MapClip.Get() : nullptr) MapChange::ReplaceMapCellGroundUnit(*map);
+        if (InputTouch* touch = InputTouch::Instance(world())) touch->CreateQuakeEffect();
+        if (CameraBehavior* cam = CameraBehavior::Instance(world())) cam->VibrateCamera(kQuakeShake, kQuakeShakeSeconds);
+        PlaySound(SoundType::CamShock);
+      },
+      1.5);
   Invoke(
       [this] {
         if (TrapSpawner* traps = TrapSpawner::Instance(world())) traps->RefreshTrapBoxTriggerBox();

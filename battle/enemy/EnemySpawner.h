@@ -193,7 +193,11 @@ class EnemySpawner : public engine::Behaviour<EnemySpawner> {
   void FrozenAll(float time, const engine::GameObject* effect);
 
   // ---- map change ----
-  /// After a wave choice: quake the map when the wave about to start is the change wave.
+  /// Strength and seconds of the camera shake of the map-change quake.
+  static constexpr float kQuakeShake = 0.5f;
+  static constexpr float kQuakeShakeSeconds = 1.5f;
+  /// After a wave choice: quake the map when the wave about to start is the change wave (the
+  /// pieces swap, the quake effect shows and the camera shakes 1.5 s later).
   void MapCellQuake();
 
   // ---- paths ----

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "battle/SceneControl.h"
-#include "battle/camera/InputTouch.h"
 #include "battle/enemy/EnemyTemplates.h"
 #include "battle/life/BattleLife.h"
+#include "battle/life/BattleScene.h"
 #include "battle/map/MapClip.h"
 #include "battle/map/MapControl.h"
 #include "battle/map/MapLibrary.h"
@@ -23,9 +23,9 @@
 #include "core/data/LevelDataMgr.h"
 #include "core/data/PowMgr.h"
 #include "core/services/GameManager.h"
+#include "core/startup/GameComponents.h"
 #include "core/ui/UIMgr.h"
 #include "engine/AssetBundle.h"
-#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PhysicsWorld.h"
@@ -35,9 +35,6 @@
 namespace game {
 
 namespace {
-
-// The battle camera's field of view before the start's zoom.
-constexpr float kBattleFieldOfView = 23.0f;
 
 bool HasEntry(const VirtualModeListConfig& list, const std::string& name) {
   if (!list.modeList) return false;
@@ -72,9 +69,25 @@ void InstallMaps(engine::World& world, ConfigAssetsMgr& config) {
                             config._levelModeListConfigPro);
 }
 
+// The least a battle needs when the authored scene cannot be read: the battle state, the map
+// controller, the trap spawners, the end-of-battle steps and the wave choice.
+SceneControl& BareScene(engine::World& world) {
+  engine::GameObject* scene = world.CreateObject("Battle");
+  auto* sc = scene->AddComponent<SceneControl>();
+  scene->AddComponent<MapControl>();
+  scene->AddComponent<TrapSpawner>();
+  if (!BattleLife::Instance(world)) scene->AddComponent<BattleLife>();
+  if (!WaveSelectCtrl::Instance(world)) scene->AddComponent<WaveSelectCtrl>();
+  NewTrapLibrary::EnsureSpawner(world, *scene);
+  return *sc;
+}
+
 }  // namespace
 
 SceneControl& BattlePreparation::EnsureBattleScene(engine::World& world) {
+  // The trap, enemy and scene templates name components of every subsystem: register them
+  // before any is read (registering again is harmless).
+  RegisterGameComponents();
   world.Get<engine::PhysicsWorld>();
   ConfigAssetsMgr& config = ConfigAssetsMgr::Instance(world);
   // Traps first: building the maps adds the special levels' prop templates to the trap list,
@@ -86,34 +99,14 @@ SceneControl& BattlePreparation::EnsureBattleScene(engine::World& world) {
     EnemyTemplates::LoadInto(world, config._enemyModeListConfig, &errors);
     for (const std::string& e : errors) engine::Log::Error("EnemyTemplates: " + e);
   }
-  if (!InputTouch::Instance(world)) {
-    engine::GameObject* hub = world.CreateObject("MainCamera");
-    // The battle needs a main camera: a card dragged from the battle window aims through it
-    // onto the map's cells. The level's map puts it in place.
-    engine::Camera* cam = nullptr;
-    if (!engine::Camera::Main(world)) {
-      hub->SetTag("MainCamera");
-      cam = hub->AddComponent<engine::Camera>();
-      cam->fieldOfView = kBattleFieldOfView;
-    }
-    auto* touch = hub->AddComponent<InputTouch>();
-    if (cam) touch->m_Camera = cam;
-  }
-  SceneControl* sc = SceneControl::Instance(world);
-  if (!sc) {
-    engine::GameObject* scene = world.CreateObject("Battle");
-    sc = scene->AddComponent<SceneControl>();
-    scene->AddComponent<MapControl>();
-    scene->AddComponent<TrapSpawner>();
-  }
-  engine::GameObject* host = sc->gameObject();
-  if (!BattleLife::Instance(world)) host->AddComponent<BattleLife>();
-  if (!WaveSelectCtrl::Instance(world)) host->AddComponent<WaveSelectCtrl>();
-  // The special levels' shot items, dragged from the belt onto the map's cannons.
-  NewTrapLibrary::EnsureSpawner(world, *host);
-  // No frame is stepped here (a start button's tap runs inside one): the map controller keeps
-  // the map this preparation builds when it starts.
-  return *sc;
+  if (SceneControl* sc = SceneControl::Instance(world)) return *sc;
+  // The authored battle scene. Its objects wake now and start with the next frame: the map
+  // controller then builds the current level's map unless a start built one first.
+  if (BattleScene::Load(world))
+    if (SceneControl* sc = SceneControl::Instance(world)) return *sc;
+  engine::Log::Error("battle scene: " + std::string(BattleScene::kFile) +
+                     " holds no battle state; a bare battle scene stands in");
+  return BareScene(world);
 }
 
 std::string BattlePreparation::PrepareNormalLevel(engine::World& world, int level) {

@@ -2,9 +2,9 @@
 // The level panel's start of a normal level, until that panel exists: it checks the level can
 // be played, pays the stamina, sets the battle state's mode flags, builds the trap catalogue
 // and the level map, resets the wave choice, switches to the battle window and lets the
-// trap-pool panel prepare the battle (battle state, preset traps). The battle scene's objects
-// are made (and the shipped maps and templates installed) the first time a battle is prepared
-// in a world that has none.
+// trap-pool panel prepare the battle (battle state, preset traps). The authored battle scene
+// (content/scenes/Battle.json) is loaded, and the shipped maps and templates installed, the
+// first time a battle is prepared in a world that has none.
 //
 // Nothing is paid or changed when the level cannot be played: the row, its start gold and its
 // map are checked first.
@@ -27,9 +27,9 @@ class BattlePreparation {
   /// why it was not prepared (nothing changed then).
   static std::string PrepareNormalLevel(engine::World& world, int level);
 
-  /// Return the battle state, making the battle scene's objects when the world has none, and
-  /// install the shipped maps and trap and enemy templates when their lists are empty. Call it
-  /// between frames: a scene it makes is started with an empty frame.
+  /// Return the battle state, loading the authored battle scene when the world has none, and
+  /// install the shipped maps and trap and enemy templates when their lists are empty. It may
+  /// run inside a frame (a start button's tap): the scene it loads starts with the next frame.
   static SceneControl& EnsureBattleScene(engine::World& world);
 };
 

@@ -69,7 +69,7 @@ void MapClip::EditorMap() {
   wallList.clear();
   engine::GameObject* parent = boxParentTrans.Get();
   const size_t childCount = parent ? parent->transform().childCount() : 0;
-  // A trace for map authors, not a fault.
+  // A trace of the grid build, not a fault: it stays out of the error lines of ordinary play.
   engine::Log::Debug("boxParentTrans.childCount = " + std::to_string(childCount));
   const long cells = static_cast<long>(std::max(0, widthNum)) * std::max(0, heighNum);
   if (cells <= 0 || cells > kMaxCells) {

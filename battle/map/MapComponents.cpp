@@ -5,6 +5,7 @@
 #include "battle/camera/InputTouch.h"
 #include "battle/enemy/EnemyHouseHp.h"
 #include "battle/enemy/EnemySpawner.h"
+#include "battle/life/BattleLife.h"
 #include "battle/map/GroundUnit.h"
 #include "battle/map/LevelClip.h"
 #include "battle/map/MapClip.h"
@@ -13,6 +14,7 @@
 #include "battle/map/MapProp.h"
 #include "battle/map/WallMove.h"
 #include "battle/map/WayPoint.h"
+#include "battle/spawner/SweepLight.h"
 #include "battle/trap/TrapBox.h"
 #include "battle/trap/TrapSpawner.h"
 #include "engine/ComponentRegistry.h"
@@ -36,6 +38,8 @@ void RegisterMapComponents() {
   ComponentRegistry::Register<TrapSpawner>("TrapSpawner");
   ComponentRegistry::Register<InputTouch>("InputTouch");
   ComponentRegistry::Register<WholeBuffControl>("WholeBuffControl");
+  ComponentRegistry::Register<BattleLife>("BattleLife");
+  ComponentRegistry::Register<SweepLight>("SweepLight");
 }
 
 }  // namespace game

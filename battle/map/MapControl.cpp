@@ -133,10 +133,18 @@ void MapControl::VisitFields(engine::FieldVisitor& v) {
   v.Field("sweepLightEffectGo", sweepLightEffectGo);
   v.Field("intervalTime", intervalTime);
   v.Field("pupplePrefab", pupplePrefab);
+  v.Records("m_hurtLevel", m_hurtLevel, [&v](const std::string& at, HurtLevel& h) {
+    v.Field(at + "m_level", h.m_level);
+    v.Field(at + "m_power", h.m_power);
+  });
   v.Field("waterElementCtrl", waterElementCtrl);
   v.Field("magmaElementCtrl", magmaElementCtrl);
   v.Field("effectDrowing_1", effectDrowing_1);
   v.Field("effectDrowing_2", effectDrowing_2);
+  v.Records("groundPrefabList", groundPrefabList, [&v](const std::string& at, GroundPrefabC& g) {
+    v.Field(at + "chapterId", g.chapterId);
+    v.Field(at + "unitList", g.unitList);
+  });
   v.Field("groundUnitHideEffect", groundUnitHideEffect);
   v.Field("groundUnitShowEffect", groundUnitShowEffect);
   v.Field("quakeEffect", quakeEffect);

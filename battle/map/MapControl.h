@@ -3,6 +3,10 @@
 // this object), wires it to the spawner and the camera, and holds the scene's map assets (water
 // and lava surfaces, splash effects, map-change pieces, effect templates). Every battle part
 // reaches the current map and its spawner through Instance()->m_MapClip / m_EnemySpawner.
+//
+// Mended here: a controller that starts after a start button already built its battle's map
+// (the scene was loaded inside that frame) keeps that map instead of building it again a frame
+// later, which lost the preset traps placed on it.
 #include <vector>
 
 #include "battle/map/GroundPrefabC.h"

@@ -1,6 +1,6 @@
 #include "battle/trap/TrapComponents.h"
 
-#include "battle/trap/BornTransformItem.h"
+#include "battle/spawner/BornTransformItem.h"
 #include "battle/trap/Bow.h"
 #include "battle/trap/Prop_FirePool.h"
 #include "battle/trap/Prop_Icicle.h"

@@ -107,8 +107,10 @@ std::vector<engine::GameObject*> NewTrapLibrary::ItemTemplates() const {
 }
 
 NewTrapSpawner* NewTrapLibrary::EnsureSpawner(engine::World& world, engine::GameObject& host) {
-  if (NewTrapSpawner* existing = NewTrapSpawner::Instance(world)) return existing;
-  auto* spawner = host.AddComponent<NewTrapSpawner>();
+  NewTrapSpawner* spawner = NewTrapSpawner::Instance(world);
+  if (spawner && !spawner->newTrapTemplateList.empty()) return spawner;
+  // A scene's spawner without items takes the library's.
+  if (!spawner) spawner = host.AddComponent<NewTrapSpawner>();
   for (engine::GameObject* t : Of(world).ItemTemplates()) spawner->newTrapTemplateList.emplace_back(t);
   if (spawner->newTrapTemplateList.empty())
     engine::Log::Error("special templates: no shot items, the belt's bombs cannot be fired");

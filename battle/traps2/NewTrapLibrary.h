@@ -37,7 +37,8 @@ class NewTrapLibrary {
   /// Return the shot-item templates (those carrying a NewTrap_PropBase), in name order.
   std::vector<engine::GameObject*> ItemTemplates() const;
 
-  /// Give host a shot-item spawner holding the item templates, unless the world has one.
+  /// Give host a shot-item spawner holding the item templates, unless the world has one; a
+  /// spawner of the world without items takes them.
   static NewTrapSpawner* EnsureSpawner(engine::World& world, engine::GameObject& host);
   /// Give the cannon and home-mine marks under level (a map's copy) their behaviour: a copy of
   /// the kind's template on each mark, a cannon facing the mark's direction and guarding the

@@ -63,7 +63,8 @@ MapChange::Timing MapChange::TimingOf(Pace pace) {
 }
 
 void MapChange::ReplaceMapCellGroundUnit(MapClip& map) {
-  engine::Log::Error("cellList.count = " + std::to_string(map.cellList.size()));
+  // A trace of the swap, not a fault: it stays out of the error lines of ordinary play.
+  engine::Log::Debug("cellList.count = " + std::to_string(map.cellList.size()));
   // A swap edits the slots of the cell it works on (never the list itself); read them first.
   for (size_t i = 0; i < map.cellList.size(); ++i) {
     GroundUnit* floor = map.cellList[i].floor.Get();

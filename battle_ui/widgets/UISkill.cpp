@@ -1,5 +1,7 @@
 #include "battle_ui/widgets/UISkill.h"
 
+#include <cmath>
+
 #include "battle/SceneControl.h"
 #include "battle/WholeBuffControl.h"
 #include "core/ui/UILayout.h"
@@ -52,6 +54,9 @@ void UISkill::Update() {
   const WholeBuffControl* c = listened_.Get();
   const float target = c ? c->GetChargingFillFloat() : 0.0f;
   fill_ += (target - fill_) / 10.0f;
+  // The tenth-a-frame approach never arrives in floating point (a full charge would read 99%
+  // for good): close enough, the ring takes the charge.
+  if (std::fabs(target - fill_) < kFillSnap) fill_ = target;
   if (!(fill_ >= 0.0f)) fill_ = 0.0f;  // a bad charge value must not stick as not-a-number
   if (fill_ > 1.0f) fill_ = 1.0f;
   if (engine::UIImage* img = buffFillImage.Get()) img->SetFillAmount(fill_);

@@ -1,6 +1,9 @@
 #pragma once
 // The battle-wide skill button: its ring fills as the battle's skill charges, it plays the
 // charged clip when the charge completes, and a press fires the skill once it is full.
+//
+// Mended here: the ring takes the charge once it is within kFillSnap of it, so a full charge
+// reads "100%" (easing a tenth of the way each frame alone stops at 99% in floating point).
 #include <string>
 
 #include "engine/Component.h"
@@ -18,6 +21,9 @@ class WholeBuffControl;
 
 class UISkill : public engine::Behaviour<UISkill> {
  public:
+  /// How near the charge the ring must come to take it (so a full charge reads "100%").
+  static constexpr float kFillSnap = 0.005f;
+
   /// The charge ring (filled image).
   engine::Ref<engine::UIImage> buffFillImage;
   /// The charge in per cent.

@@ -55,6 +55,7 @@
 #include "engine/World.h"
 #include "tests/support/ShippedGame.h"
 #include "tests/support/KnownLogFaults.h"
+#include "tests/support/LogGuard.h"
 #include "tests/support/TempDir.h"
 #include "tools/server/LocalHttpServer.h"
 
@@ -206,6 +207,34 @@ class MainRoad {
  private:
   tools::LocalHttpServer server_;
 };
+
+TEST(MainRoad, AStartTapLoadsTheAuthoredBattleSceneWithinItsFrameAndKeepsTheMapItBuilt) {
+  MainRoad g;
+  ASSERT_TRUE(g.serverUp);
+  ASSERT_FALSE(g.builtin.empty()) << g.contentError;
+  ASSERT_TRUE(g.RunUntil([&] { return g.Shown("Loading/PrivacyPolicy/AcceptBtn"); }, 20));
+  ASSERT_EQ(g.Tap("Loading/PrivacyPolicy/AcceptBtn"), "");
+  ASSERT_TRUE(g.RunUntil([&] { return g.Shown("UI/MainWindow"); }, 20));
+  g.Run(1.0);
+  ASSERT_EQ(SceneControl::Instance(g.world), nullptr) << "no battle scene before the first battle";
+
+  game::test::LogGuard log;
+  // The carried cards' pictures are not in the shipped bundle's sprite list yet (a fault of the
+  // cards' content, not of the battle scene).
+  log.Allow("Cannot find Sprite with name");
+  ASSERT_EQ(g.Tap("UI/MainWindow/Pages/LevelPanel/NormalPanel/StartBtn"), "");
+  ASSERT_NE(SceneControl::Instance(g.world), nullptr);
+  const engine::GameObject* level = MapControl::Instance(g.world)->curLevelMode.Get();
+  ASSERT_NE(level, nullptr);
+  ASSERT_TRUE(g.RunUntil([&] { return g.Shown("UI/PlayWindow"); }, 5));
+  g.Run(1.0);
+  EXPECT_EQ(MapControl::Instance(g.world)->curLevelMode.Get(), level) << "the start's map is kept";
+  EXPECT_EQ(g.world.FindObjectsOfType<SceneControl>().size(), 1u);
+  EXPECT_TRUE(g.Shown("Battle/CameraUI/TurnControls")) << "the turn controls come with the battle window";
+  for (const std::string& line : log.Faults())
+    EXPECT_EQ(line.find("inside a frame"), std::string::npos) << line;
+  EXPECT_TRUE(log.Clean()) << log.Text();
+}
 
 TEST(MainRoad, ANewPlayerFollowsTheFirstLessonWinsLevelOneAndReturnsToTheMainWindow) {
   test::LogGuard log;
