@@ -88,4 +88,34 @@ void BM_BattleFrameWithScreens(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrameWithScreens)->Iterations(400)->Unit(benchmark::kMicrosecond);
 
+// A whole level as the headless game plays it: the world with its screens built, level 1
+// prepared and played by the bot to its end. Reports how many times faster than real time the
+// level runs (game seconds over wall seconds).
+void BM_WholeLevelOneByTheBot(benchmark::State& state) {
+  double gameSeconds = 0.0;
+  int won = 0;
+  for (auto _ : state) {
+    ScreenBattle b;
+    if (!b.ok) {
+      state.SkipWithError("level 1 did not start (run from the project folder)");
+      return;
+    }
+    auto& gm = b.world.Get<game::GameManager>();
+    bool over = false, win = false;
+    gm.OnGameOver.Add([&](bool w) {
+      over = true;
+      win = w;
+    });
+    for (int i = 0; i < 40 * 900 && !over; ++i) b.world.Step(kDt);
+    gameSeconds += b.world.time().time;
+    won += win ? 1 : 0;
+  }
+  state.counters["game_s_per_level"] =
+      benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
+  state.counters["won"] = benchmark::Counter(double(won), benchmark::Counter::kAvgIterations);
+  // Game seconds per wall second: the rate divides by the measured time.
+  state.counters["times_real_time"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WholeLevelOneByTheBot)->Unit(benchmark::kMillisecond);
+
 }  // namespace

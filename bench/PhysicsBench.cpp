@@ -112,4 +112,34 @@ void BM_PhysicsGroundProbes(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsGroundProbes)->Unit(benchmark::kMicrosecond);
 
+// The whole collision workload of a busy battle frame in one: the world's step with its trigger
+// events, then every chicken's ground probe.
+void BM_CollisionWorkload(benchmark::State& state) {
+  auto w = BuildBattle();
+  auto& physics = w->Get<PhysicsWorld>();
+  const LayerMask ground = LayerMask::GetMask("GroundUnit");
+  auto walkers = w->FindObjectsOfType<Walker>();
+  auto counters = w->FindObjectsOfType<Counter>();
+  auto events = [&] {
+    long n = 0;
+    for (auto* c : counters) n += c->events;
+    return n;
+  };
+  const long before = events();
+  int hits = 0;
+  for (auto _ : state) {
+    w->Step(1.0 / 40.0);
+    for (Walker* c : walkers) {
+      Vector3 p = c->transform().position();
+      if (physics.Raycast(Ray({p.x, 2.0f, p.z}, Vector3::down()), 3.0f, ground)) ++hits;
+    }
+    benchmark::DoNotOptimize(hits);
+  }
+  state.counters["events_per_frame"] =
+      benchmark::Counter(double(events() - before), benchmark::Counter::kAvgIterations);
+  state.counters["ground_hits_per_frame"] =
+      benchmark::Counter(double(hits), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_CollisionWorkload)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

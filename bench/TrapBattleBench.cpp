@@ -150,4 +150,5 @@ BENCHMARK(BM_BattleFrameWithTraps)
     ->Args({100, 0})
     ->Args({100, 10})
     ->Args({100, 30})
+    ->Args({200, 30})
     ->Unit(benchmark::kMicrosecond);

@@ -13,6 +13,7 @@ class BoxCollider final : public Behaviour<BoxCollider, Collider> {
 
   /// Return the world box from the current pose.
   ColliderShape WorldShape() const override;
+  LocalShape localShape() const override { return {center, size}; }
   /// Return the number of quarter turns (0..3) the world yaw rounds to.
   static int YawQuarterTurns(Quaternion worldRotation);
 

@@ -26,8 +26,18 @@ class Collider : public Component {
   /// Centre of the shape in the object's local space.
   Vector3 center{};
 
+  /// The fields a shape is made of, in local units: the world shape is a function of these and
+  /// the pose, so the collision world recomputes it only when one of them changed.
+  struct LocalShape {
+    Vector3 center{};
+    Vector3 size{};  // box: the full size; sphere: (radius, 0, 0)
+    bool operator==(const LocalShape&) const = default;
+  };
+
   /// Return the world-space shape from the current pose and fields.
   virtual ColliderShape WorldShape() const = 0;
+  /// Return the local fields the world shape is made of.
+  virtual LocalShape localShape() const = 0;
   /// Return the world box around the shape.
   Bounds bounds() const { return WorldShape().bounds(); }
   /// Return the nearest Rigidbody on this object or its parents, or nullptr.

@@ -42,9 +42,18 @@ class CollisionGrid {
   template <class F>
   void ForEachInRange(const CellRange& r, F&& fn) const {
     if (r.empty()) return;
-    // Walk whichever side is smaller: the range or the occupied cells.
-    if (r.count() > cells_.size()) {
-      for (const auto& [key, ids] : cells_) {
+    // The dense block: only the part of the range it covers.
+    const int x0 = std::max(r.x0, denseX_), x1 = std::min(r.x1, denseX_ + denseW_ - 1);
+    const int z0 = std::max(r.z0, denseZ_), z1 = std::min(r.z1, denseZ_ + denseH_ - 1);
+    for (int x = x0; x <= x1; ++x) {
+      const std::vector<uint32_t>* row = &dense_[size_t(x - denseX_) * size_t(denseH_)];
+      for (int z = z0; z <= z1; ++z)
+        for (uint32_t id : row[z - denseZ_]) fn(id);
+    }
+    if (sparse_.empty()) return;
+    // Far cells: walk whichever side is smaller, the range or the far cells.
+    if (r.count() > sparse_.size()) {
+      for (const auto& [key, ids] : sparse_) {
         int x = KeyX(key), z = KeyZ(key);
         if (x < r.x0 || x > r.x1 || z < r.z0 || z > r.z1) continue;
         for (uint32_t id : ids) fn(id);
@@ -52,9 +61,12 @@ class CollisionGrid {
       return;
     }
     for (int x = r.x0; x <= r.x1; ++x)
-      for (int z = r.z0; z <= r.z1; ++z)
-        if (const auto* ids = Find(x, z))
-          for (uint32_t id : *ids) fn(id);
+      for (int z = r.z0; z <= r.z1; ++z) {
+        if (InDense(x, z)) continue;
+        auto it = sparse_.find(Key(x, z));
+        if (it != sparse_.end())
+          for (uint32_t id : it->second) fn(id);
+      }
   }
 
   /// Walk the cells a ray crosses, nearest first, up to maxDistance (unit direction):
@@ -70,13 +82,26 @@ class CollisionGrid {
   static int KeyX(uint64_t k) { return int(int32_t(uint32_t(k >> 32))); }
   static int KeyZ(uint64_t k) { return int(int32_t(uint32_t(k & 0xFFFFFFFFu))); }
   int CellOf(float v) const;
-  const std::vector<uint32_t>* Find(int x, int z) const {
-    auto it = cells_.find(Key(x, z));
-    return it == cells_.end() || it->second.empty() ? nullptr : &it->second;
+  bool InDense(int x, int z) const {
+    return x >= denseX_ && x < denseX_ + denseW_ && z >= denseZ_ && z < denseZ_ + denseH_;
   }
+  const std::vector<uint32_t>* Find(int x, int z) const {
+    if (InDense(x, z)) {
+      const auto& ids = dense_[size_t(x - denseX_) * size_t(denseH_) + size_t(z - denseZ_)];
+      return ids.empty() ? nullptr : &ids;
+    }
+    auto it = sparse_.find(Key(x, z));
+    return it == sparse_.end() || it->second.empty() ? nullptr : &it->second;
+  }
+  std::vector<uint32_t>& Cell(int x, int z);
+  void GrowDense(const CellRange& r);
 
   float cellSize_;
-  std::unordered_map<uint64_t, std::vector<uint32_t>> cells_;
+  // The cells around the map sit in one block, looked up by index; cells far from it (a stray
+  // collider) in a map, so one far object cannot make the block huge.
+  std::vector<std::vector<uint32_t>> dense_;
+  int denseX_ = 0, denseZ_ = 0, denseW_ = 0, denseH_ = 0;
+  std::unordered_map<uint64_t, std::vector<uint32_t>> sparse_;
   // Occupied area seen so far (grows only), bounds the walk of endless rays.
   int minX_ = 0, minZ_ = 0, maxX_ = -1, maxZ_ = -1;
 };

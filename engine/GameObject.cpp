@@ -42,6 +42,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->go_ = this;
   components_.push_back(std::move(c));
+  ++componentsVersion_;
   world_->RegisterComponent(raw);
   return raw;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // GameObject: a named node with a Transform, a layer, a tag, an active flag and components.
 // Objects are owned by their World; game code keeps Ref<GameObject> across frames.
+#include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,7 +27,14 @@ class GameObject final : public Object {
   const Transform& transform() const { return transform_; }
 
   int layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer; }
+  void SetLayer(int layer) {
+    if (layer_ == layer) return;
+    layer_ = layer;
+    layerEpoch_.fetch_add(1, std::memory_order_relaxed);
+  }
+  /// Return a number that changes whenever any object's layer changes (lets caches of layers
+  /// know they are still right).
+  static uint64_t LayerEpoch() { return layerEpoch_.load(std::memory_order_relaxed); }
   /// Set the layer of this object and every descendant.
   void SetLayerRecursively(int layer);
   const std::string& tag() const { return tag_; }
@@ -93,6 +101,9 @@ class GameObject final : public Object {
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+  /// Return a number that changes whenever a component is added to or leaves this object.
+  uint32_t componentsVersion() const { return componentsVersion_; }
+
   /// Find a descendant object by child-name path ("a/b").
   GameObject* FindChild(std::string_view path) const {
     Transform* t = transform_.Find(path);
@@ -123,6 +134,8 @@ class GameObject final : public Object {
   bool pendingDestroyNow_ = false;  // being torn down right now
   size_t objectIndex_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
+  uint32_t componentsVersion_ = 0;
+  inline static std::atomic<uint64_t> layerEpoch_{0};
 };
 
 template <class T>

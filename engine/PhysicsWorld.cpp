@@ -39,13 +39,18 @@ void PhysicsWorld::RegisterComponents() {
 void PhysicsWorld::SetCellSize(float size) {
   if (!std::isfinite(size) || size <= 0.0f || size == grid_.cellSize()) return;
   grid_ = CollisionGrid(size);
+  stillGrid_ = CollisionGrid(size);
   for (auto& p : proxies_)
-    if (p.used && p.place == Place::Grid) p.place = Place::None;  // the old buckets are gone
+    if (p.used && (p.place == Place::Grid || p.place == Place::Still)) p.place = Place::None;  // the old buckets are gone
   RefreshAll();
 }
 
 void PhysicsWorld::SetQueryMargin(float margin) {
-  if (std::isfinite(margin) && margin >= 0.0f) margin_ = margin;
+  if (!std::isfinite(margin) || margin < 0.0f || margin == margin_) return;
+  margin_ = margin;
+  // The widened boxes change size: every bucketed collider is placed again at the next refresh.
+  for (uint32_t id = 0; id < proxies_.size(); ++id)
+    if (proxies_[id].used && (proxies_[id].place == Place::Grid || proxies_[id].place == Place::Still)) Unplace(id);
 }
 
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
@@ -58,6 +63,7 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
     matrix_[static_cast<size_t>(a)] &= ~bb;
     matrix_[static_cast<size_t>(b)] &= ~ba;
   }
+  ++matrixVersion_;
 }
 
 bool PhysicsWorld::GetLayerCollision(int a, int b) const {
@@ -81,13 +87,17 @@ void PhysicsWorld::Register(Collider* c) {
   } else {
     id = static_cast<uint32_t>(proxies_.size());
     proxies_.emplace_back();
+    hot_.emplace_back();
   }
   Proxy& p = proxies_[id];
   p = Proxy{};
   p.ref = Ref<Collider>(c);
   p.raw = c;
+  p.go = c->gameObject();
   p.reg = ++nextReg_;
   p.used = true;
+  p.layer = p.go ? p.go->layer() : 0;
+  hot_[id] = Hot{hot_[id].stamp, static_cast<int16_t>(p.layer), true};
   PlaceIn(id, Place::Fresh, {});
   c->proxy_ = id;
   ++liveCount_;
@@ -103,6 +113,7 @@ void PhysicsWorld::Unregister(Collider* c) {
     }
   Unplace(id);
   proxies_[id] = Proxy{};
+  hot_[id].used = false;
   freeProxies_.push_back(id);
   c->proxy_ = Collider::kNoProxy;
   --liveCount_;
@@ -138,6 +149,7 @@ void PhysicsWorld::PlaceIn(uint32_t id, Place where, const CollisionGrid::CellRa
   switch (where) {
     case Place::Fresh: fresh_.push_back(id); break;
     case Place::Grid: grid_.Insert(id, cells); break;
+    case Place::Still: stillGrid_.Insert(id, cells); break;
     case Place::Oversized: oversized_.push_back(id); break;
     case Place::None: break;
   }
@@ -148,6 +160,7 @@ void PhysicsWorld::Unplace(uint32_t id) {
   switch (p.place) {
     case Place::Fresh: std::erase(fresh_, id); break;
     case Place::Grid: grid_.Remove(id, p.cells); break;
+    case Place::Still: stillGrid_.Remove(id, p.cells); break;
     case Place::Oversized: std::erase(oversized_, id); break;
     case Place::None: break;
   }
@@ -164,15 +177,48 @@ void PhysicsWorld::Refresh(uint32_t id) {
       if (contacts_[i].alive && (contacts_[i].a == id || contacts_[i].b == id)) EndContact(i, false);
     Unplace(id);
     proxies_[id] = Proxy{};
+    hot_[id].used = false;
     freeProxies_.push_back(id);
     --liveCount_;
     return;
   }
-  p.shape = c->WorldShape();
-  p.shapeOk = p.shape.IsFinite();
+  const uint64_t stamp = c->transform().PoseStamp();
+  const Collider::LocalShape local = c->localShape();
+  const bool same = p.hasShape && stamp == p.poseStamp && local == p.local;
+  const GameObject* go = c->gameObject();
+  const int layer = go->layer();
+  if (!same || c->isTrigger != p.trigger || layer != p.layer || go != p.go) p.moved = true;
   p.trigger = c->isTrigger;
-  p.go = c->gameObject();
-  p.layer = p.go->layer();
+  p.go = go;
+  p.layer = layer;
+  hot_[id].layer = static_cast<int16_t>(layer);
+  // Same pose and fields: same shape, and a bucketed collider stays in its cells. After a few
+  // such steps it moves to the still grid; anything that changes leaves it at once, so the still
+  // grid never holds a collider that moved since the last contact search.
+  constexpr uint8_t kStillAfter = 2;
+  if (same && (p.place == Place::Grid || p.place == Place::Still)) {
+    if (p.moved) {
+      p.stillSteps = 0;
+      if (p.place == Place::Still) {
+        stillGrid_.Remove(id, p.cells);
+        p.place = Place::Grid;
+        grid_.Insert(id, p.cells);
+      }
+    } else if (p.place == Place::Grid && ++p.stillSteps >= kStillAfter) {
+      grid_.Remove(id, p.cells);
+      p.place = Place::Still;
+      stillGrid_.Insert(id, p.cells);
+    }
+    return;
+  }
+  p.stillSteps = 0;
+  if (!same) {
+    p.shape = c->WorldShape();
+    p.shapeOk = p.shape.IsFinite();
+    p.poseStamp = stamp;
+    p.local = local;
+    p.hasShape = true;
+  }
   Place where = Place::None;
   CollisionGrid::CellRange cells;
   if (p.shapeOk) {
@@ -191,6 +237,7 @@ void PhysicsWorld::RefreshAll() {
   // Fresh colliders all move to the grid: drop the list in one go rather than one by one.
   for (uint32_t id : fresh_) proxies_[id].place = Place::None;
   fresh_.clear();
+  layerEpoch_ = GameObject::LayerEpoch();
   for (uint32_t id = 0; id < proxies_.size(); ++id)
     if (proxies_[id].used) Refresh(id);
 }
@@ -211,26 +258,38 @@ void PhysicsWorld::Step(float dt) {
   }
   RefreshAll();
   if (run) {
-    std::vector<uint32_t> stays, enters;
-    FindContacts(stays, enters);
-    Dispatch(dt, stays, enters);
+    FindContacts();
+    Dispatch(dt);
   }
   stepping_ = false;
   Compact();
 }
 
-void PhysicsWorld::FindContacts(std::vector<uint32_t>& stays, std::vector<uint32_t>& enters) {
-  for (auto& k : contacts_) k.seen = false;
-  std::vector<std::pair<uint32_t, uint32_t>> found;
+void PhysicsWorld::FindContacts() {
+  std::vector<uint32_t>& stays = stays_;
+  std::vector<uint32_t>& enters = enters_;
+  std::vector<std::pair<uint32_t, uint32_t>>& found = found_;
+  stays.clear();
+  enters.clear();
+  found.clear();
+  // A pair where neither side moved overlaps as it did: its contact (or its absence) stands, and
+  // only pairs with a moved side are tested. A changed layer matrix retests everything.
+  const bool all = matrixVersion_ != searchedMatrixVersion_;
+  searchedMatrixVersion_ = matrixVersion_;
+  for (auto& k : contacts_)
+    k.seen = k.alive && !all && !proxies_[k.a].moved && !proxies_[k.b].moved;
   for (uint32_t i = 0; i < proxies_.size(); ++i) {
     const Proxy& p = proxies_[i];
     if (!p.used || !p.shapeOk || !p.trigger) continue;
+    const bool pMoved = all || p.moved;
     uint32_t s = NextStamp();
-    p.stamp = s;
+    hot_[i].stamp = s;
     auto consider = [&](uint32_t j) {
+      Hot& h = hot_[j];
+      if (!h.used || h.stamp == s) return;
+      h.stamp = s;
       const Proxy& q = proxies_[j];
-      if (!q.used || q.stamp == s) return;
-      q.stamp = s;
+      if (!pMoved && !q.moved) return;
       // A pair of triggers is looked at once, from the earlier-registered one.
       if (!q.shapeOk || (q.trigger && q.reg < p.reg) || q.go == p.go) return;
       if (!GetLayerCollision(p.layer, q.layer) || !ColliderShape::Overlaps(p.shape, q.shape)) return;
@@ -242,7 +301,9 @@ void PhysicsWorld::FindContacts(std::vector<uint32_t>& stays, std::vector<uint32
       for (uint32_t j = 0; j < proxies_.size(); ++j) consider(j);
     } else {
       for (uint32_t j : oversized_) consider(j);
-      grid_.ForEachInRange(grid_.RangeOf(p.shape.bounds()), consider);
+      const CollisionGrid::CellRange range = grid_.RangeOf(p.shape.bounds());
+      grid_.ForEachInRange(range, consider);
+      if (pMoved) stillGrid_.ForEachInRange(range, consider);  // still against still: unchanged
     }
   }
   for (uint32_t i = 0; i < contacts_.size(); ++i) {
@@ -272,6 +333,7 @@ void PhysicsWorld::FindContacts(std::vector<uint32_t>& stays, std::vector<uint32
     proxies_[j].contacts++;
     enters.push_back(index);
   }
+  for (auto& p : proxies_) p.moved = false;
 }
 
 void PhysicsWorld::EndContact(uint32_t index, bool queueExit) {
@@ -286,8 +348,10 @@ void PhysicsWorld::EndContact(uint32_t index, bool queueExit) {
   if (queueExit && k.entered && k.heard) exits_.push_back(PendingExit{k.ra, k.rb, k.heard, false});
 }
 
-void PhysicsWorld::Dispatch(float dt, const std::vector<uint32_t>& stays,
-                            const std::vector<uint32_t>& enters) {
+void PhysicsWorld::Dispatch(float dt) {
+  // Nothing below starts a new search, so the step's lists stay put while callbacks run.
+  const std::vector<uint32_t>& stays = stays_;
+  const std::vector<uint32_t>& enters = enters_;
   // Callbacks can add exits, end contacts or register colliders; walk by index and copy the
   // handles out before each call. Exits added during this pass wait for the next step.
   ++depth_;
@@ -329,14 +393,29 @@ void PhysicsWorld::DeliverTo(const Ref<Collider>& self, const Ref<Collider>& oth
   // Marked before any receiver runs: a receiver may end the contact, and its exit must reach
   // this side.
   if (heard) *heard |= bit;
+  // The receivers are taken before any runs: one may add or remove components. Most objects
+  // have one or two, so a small list on the stack serves.
   struct Target {
     Ref<Component> owner;
-    TriggerReceiver* receiver;
+    TriggerReceiver* receiver = nullptr;
   };
-  std::vector<Target> targets;
-  for (TriggerReceiver* r : go->GetComponents<TriggerReceiver>())
-    if (auto* c = dynamic_cast<Component*>(r)) targets.push_back({Ref<Component>(c), r});
-  for (auto& t : targets) {
+  constexpr size_t kInline = 4;
+  std::array<Target, kInline> inlineTargets;
+  std::vector<Target> moreTargets;
+  size_t count = 0;
+  auto add = [&](Ref<Component> owner, TriggerReceiver* r) {
+    if (count < kInline) inlineTargets[count] = {std::move(owner), r};
+    else moreTargets.push_back({std::move(owner), r});
+    ++count;
+  };
+  if (const auto* cached = ReceiversOf(s)) {
+    for (const auto& [owner, r] : *cached) add(owner, r);
+  } else {
+    for (TriggerReceiver* r : go->GetComponents<TriggerReceiver>())
+      if (auto* c = dynamic_cast<Component*>(r)) add(Ref<Component>(c), r);
+  }
+  for (size_t k = 0; k < count; ++k) {
+    Target& t = k < kInline ? inlineTargets[k] : moreTargets[k - kInline];
     if (!t.owner) continue;
     // An earlier receiver may have destroyed or deactivated either side.
     Collider* s2 = self.Get();
@@ -350,13 +429,34 @@ void PhysicsWorld::DeliverTo(const Ref<Collider>& self, const Ref<Collider>& oth
   }
 }
 
+const std::vector<std::pair<Ref<Component>, TriggerReceiver*>>* PhysicsWorld::ReceiversOf(const Collider* c) {
+  uint32_t id;
+  if (!c || !ProxyOf(c, id)) return nullptr;  // left the world: looked up the slow way
+  Proxy& p = proxies_[id];
+  const GameObject* go = c->gameObject();
+  if (!p.receiversKnown || p.receiversVersion != go->componentsVersion()) {
+    p.receivers.clear();
+    for (TriggerReceiver* r : go->GetComponents<TriggerReceiver>())
+      if (auto* owner = dynamic_cast<Component*>(r)) p.receivers.emplace_back(Ref<Component>(owner), r);
+    p.receiversVersion = go->componentsVersion();
+    p.receiversKnown = true;
+  }
+  return &p.receivers;
+}
+
 void PhysicsWorld::Compact() {
   if (depth_ > 0) return;
   std::erase_if(exits_, [](const PendingExit& e) { return e.done; });
-  if (deadContacts_ == 0) return;
+  // Dead contacts are skipped where the list is walked; squeeze them out once they are many, so
+  // a steady frame does not re-index every contact.
+  if (deadContacts_ == 0 || deadContacts_ * 2 < contacts_.size()) return;
   std::erase_if(contacts_, [](const Contact& k) { return !k.alive; });
-  contactIndex_.clear();
-  for (uint32_t i = 0; i < contacts_.size(); ++i) contactIndex_.emplace(contacts_[i].key, i);
+  // Dead contacts left the index when they ended; the living ones only shift down.
+  for (uint32_t i = 0; i < contacts_.size(); ++i) {
+    auto it = contactIndex_.find(contacts_[i].key);
+    if (it != contactIndex_.end()) it->second = i;
+    else contactIndex_.emplace(contacts_[i].key, i);
+  }
   deadContacts_ = 0;
 }
 
@@ -364,7 +464,7 @@ void PhysicsWorld::Compact() {
 
 uint32_t PhysicsWorld::NextStamp() const {
   if (++stamp_ == 0) {
-    for (auto& p : proxies_) p.stamp = 0;
+    for (auto& h : hot_) h.stamp = 0;
     stamp_ = 1;
   }
   return stamp_;
@@ -374,15 +474,18 @@ template <class F>
 void PhysicsWorld::ForEachCandidate(const Bounds& area, F&& fn) const {
   uint32_t s = NextStamp();
   auto visit = [&](uint32_t id) {
+    Hot& h = hot_[id];
+    if (!h.used || h.stamp == s) return;
+    h.stamp = s;
     const Proxy& p = proxies_[id];
-    if (!p.used || p.stamp == s) return;
-    p.stamp = s;
     fn(id);
   };
   for (uint32_t id : fresh_) visit(id);
   for (uint32_t id : oversized_) visit(id);
   if (area.IsFinite()) {
-    grid_.ForEachInRange(grid_.RangeOf(area), visit);
+    const CollisionGrid::CellRange range = grid_.RangeOf(area);
+    grid_.ForEachInRange(range, visit);
+    stillGrid_.ForEachInRange(range, visit);
   } else {
     // An area too large for floats covers everything.
     for (uint32_t id = 0; id < proxies_.size(); ++id) visit(id);
@@ -391,10 +494,21 @@ void PhysicsWorld::ForEachCandidate(const Bounds& area, F&& fn) const {
 
 bool PhysicsWorld::Accept(uint32_t id, LayerMask mask, QueryTriggers triggers,
                           ColliderShape& shape) const {
-  const Collider* c = proxies_[id].ref.Get();
-  if (!c || !c->gameObject()) return false;
+  // A registered collider and its object are alive (they leave before they die), so the raw
+  // pointers serve; the layer and trigger flag are read as they are now.
+  // The layer of the last refresh serves while no object's layer changed since.
+  const bool layersKnown = layerEpoch_ == GameObject::LayerEpoch();
+  if (layersKnown && !mask.Contains(hot_[id].layer)) return false;
+  const Proxy& p = proxies_[id];
+  const Collider* c = p.raw;
+  if (!c || !p.go) return false;
   if (triggers == QueryTriggers::Ignore && c->isTrigger) return false;
-  if (!mask.Contains(c->gameObject()->layer())) return false;
+  if (!layersKnown && !mask.Contains(p.go->layer())) return false;
+  // Queries see the current pose: the step's shape serves while nothing it was made of changed.
+  if (p.hasShape && c->transform().PoseStamp() == p.poseStamp && c->localShape() == p.local) {
+    shape = p.shape;
+    return p.shapeOk;
+  }
   shape = c->WorldShape();
   return shape.IsFinite();
 }
@@ -409,9 +523,10 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
   float limit = maxDistance;
   uint32_t s = NextStamp();
   auto test = [&](uint32_t id) {
+    Hot& h = hot_[id];
+    if (!h.used || h.stamp == s) return;
+    h.stamp = s;
     const Proxy& p = proxies_[id];
-    if (!p.used || p.stamp == s) return;
-    p.stamp = s;
     ColliderShape shape;
     float t;
     Vector3 n;
@@ -424,11 +539,13 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
   };
   for (uint32_t id : fresh_) test(id);
   for (uint32_t id : oversized_) test(id);
-  grid_.TraceRay(ray.origin, dir, maxDistance, [&](const std::vector<uint32_t>& ids, float tEnter) {
+  auto trace = [&](const std::vector<uint32_t>& ids, float tEnter) {
     if (best && tEnter > best->distance) return false;  // every later cell starts further away
     for (uint32_t id : ids) test(id);
     return true;
-  });
+  };
+  grid_.TraceRay(ray.origin, dir, maxDistance, trace);
+  stillGrid_.TraceRay(ray.origin, dir, maxDistance, trace);
   return best;
 }
 
@@ -440,9 +557,10 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
   std::vector<std::pair<uint64_t, RaycastHit>> hits;
   uint32_t s = NextStamp();
   auto test = [&](uint32_t id) {
+    Hot& h = hot_[id];
+    if (!h.used || h.stamp == s) return;
+    h.stamp = s;
     const Proxy& p = proxies_[id];
-    if (!p.used || p.stamp == s) return;
-    p.stamp = s;
     ColliderShape shape;
     float t;
     Vector3 n;
@@ -453,10 +571,12 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
   };
   for (uint32_t id : fresh_) test(id);
   for (uint32_t id : oversized_) test(id);
-  grid_.TraceRay(ray.origin, dir, maxDistance, [&](const std::vector<uint32_t>& ids, float) {
+  auto trace = [&](const std::vector<uint32_t>& ids, float) {
     for (uint32_t id : ids) test(id);
     return true;
-  });
+  };
+  grid_.TraceRay(ray.origin, dir, maxDistance, trace);
+  stillGrid_.TraceRay(ray.origin, dir, maxDistance, trace);
   std::sort(hits.begin(), hits.end(), [](const auto& x, const auto& y) {
     return x.second.distance != y.second.distance ? x.second.distance < y.second.distance
                                                   : x.first < y.first;

@@ -40,6 +40,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Collider.h"
 #include "engine/CollisionGrid.h"
 #include "engine/ColliderShape.h"
 #include "engine/LayerMask.h"
@@ -52,6 +53,7 @@ namespace engine {
 
 class Collider;
 class Rigidbody;
+class TriggerReceiver;
 
 /// Whether a query sees trigger colliders.
 enum class QueryTriggers { Collide, Ignore };
@@ -124,24 +126,44 @@ class PhysicsWorld {
   void RemoveBody(Rigidbody* b);
 
  private:
-  enum class Place : uint8_t { None, Fresh, Grid, Oversized };
+  // Grid holds what moved lately, Still what stood still for a few steps (ground, walls, traps at
+  // rest): a contact search from a collider that stood still skips the still grid.
+  enum class Place : uint8_t { None, Fresh, Grid, Still, Oversized };
   enum class Call : uint8_t { Enter, Stay, Exit };
 
-  struct Proxy {
-    Ref<Collider> ref;
-    Collider* raw = nullptr;  // identity only; the collider leaves before it is destroyed
-    uint64_t reg = 0;         // registration order, unique per registration
+  // What every candidate test reads first, kept apart in a small array so the walks over grid
+  // cells stay in cache: the visit stamp, and the layer as of the last refresh.
+  struct Hot {
+    uint32_t stamp = 0;
+    int16_t layer = 0;
     bool used = false;
-    Place place = Place::None;
-    CollisionGrid::CellRange cells;  // where it sits in the grid
-    // Snapshot taken by the step's refresh.
-    ColliderShape shape;
+  };
+  struct Proxy {
+    bool used = false;
     bool shapeOk = false;
     bool trigger = false;
+    // Shape, layer or trigger flag changed since the last contact search: only pairs with a
+    // side that moved are tested again; the others keep what they were.
+    bool moved = true;
     int layer = 0;
-    const GameObject* go = nullptr;
+    ColliderShape shape;  // snapshot taken by the step's refresh
+    const GameObject* go = nullptr;  // valid while registered: a collider leaves before it dies
+    uint64_t reg = 0;                // registration order, unique per registration
+    Place place = Place::None;
+    uint8_t stillSteps = 0;          // refreshes in a row without a change
+    CollisionGrid::CellRange cells;  // where it sits in the grid
+    Ref<Collider> ref;
+    Collider* raw = nullptr;  // identity only; the collider leaves before it is destroyed
     uint32_t contacts = 0;
-    mutable uint32_t stamp = 0;
+    // What the shape was made from: while the pose stamp and the local fields are the same, the
+    // shape and the grid cells are too.
+    uint64_t poseStamp = 0;
+    Collider::LocalShape local;
+    bool hasShape = false;
+    // The object's trigger receivers, found again only when its component list changes.
+    std::vector<std::pair<Ref<Component>, TriggerReceiver*>> receivers;
+    uint32_t receiversVersion = 0;
+    bool receiversKnown = false;
   };
   struct PairKey {
     uint64_t lo, hi;
@@ -174,9 +196,9 @@ class PhysicsWorld {
   void Unplace(uint32_t id);
   void Refresh(uint32_t id);
   void RefreshAll();
-  void FindContacts(std::vector<uint32_t>& stays, std::vector<uint32_t>& enters);
+  void FindContacts();
   void EndContact(uint32_t index, bool queueExit);
-  void Dispatch(float dt, const std::vector<uint32_t>& stays, const std::vector<uint32_t>& enters);
+  void Dispatch(float dt);
   void DeliverExit(size_t index);
   void DeliverTo(const Ref<Collider>& self, const Ref<Collider>& other, Call call, float dt,
                  uint8_t* heard = nullptr, uint8_t bit = 0);
@@ -184,15 +206,20 @@ class PhysicsWorld {
   uint32_t NextStamp() const;
   template <class F> void ForEachCandidate(const Bounds& area, F&& fn) const;
   bool Accept(uint32_t id, LayerMask mask, QueryTriggers triggers, ColliderShape& shape) const;
+  const std::vector<std::pair<Ref<Component>, TriggerReceiver*>>* ReceiversOf(const Collider* c);
 
   World& world_;
   HookId hook_ = 0;
   CollisionGrid grid_;
+  CollisionGrid stillGrid_;
   float margin_ = 0.25f;
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
   std::array<uint32_t, Layers::kCount> matrix_;
+  uint64_t matrixVersion_ = 0, searchedMatrixVersion_ = 0;  // a changed matrix retests every pair
 
   std::vector<Proxy> proxies_;
+  mutable std::vector<Hot> hot_;  // by proxy id, as proxies_
+  uint64_t layerEpoch_ = 0;       // the objects' layer epoch at the last refresh
   std::vector<uint32_t> freeProxies_;
   std::vector<uint32_t> fresh_;      // enabled since the last refresh: not in the grid yet
   std::vector<uint32_t> oversized_;  // too big for the grid: always tested
@@ -205,6 +232,9 @@ class PhysicsWorld {
   std::vector<PendingExit> exits_;
   size_t deadContacts_ = 0;
   std::vector<Ref<Rigidbody>> bodies_;
+  // Scratch lists of one step, kept so a steady frame allocates nothing.
+  std::vector<std::pair<uint32_t, uint32_t>> found_;
+  std::vector<uint32_t> stays_, enters_;
   bool stepping_ = false;
   int depth_ = 0;  // > 0 while callbacks run: lists are walked by index, so no compaction
 };

@@ -12,6 +12,7 @@ class SphereCollider final : public Behaviour<SphereCollider, Collider> {
 
   /// Return the world sphere from the current pose.
   ColliderShape WorldShape() const override;
+  LocalShape localShape() const override { return {center, {radius, 0.0f, 0.0f}}; }
   /// List the base fields and radius.
   void VisitFields(FieldVisitor& v) override;
 };

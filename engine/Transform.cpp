@@ -21,12 +21,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent_) parent_->RemoveChild(this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  Touch();
   if (worldPositionStays) {
     SetPosition(wp);
     SetRotation(wr);
     Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
     auto div = [](float a, float b) { return b != 0.0f ? a / b : a; };
     localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
+    Touch();
   }
   go_->world().OnParentChanged(go_);
 }
@@ -80,19 +82,33 @@ std::string Transform::Path() const {
 }
 
 Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  if (!parent_) return localPosition_;
+  const uint64_t stamp = PoseStamp();
+  if (stamp != positionStamp_) {
+    cachedPosition_ = parent_->TransformPoint(localPosition_);
+    positionStamp_ = stamp;
+  }
+  return cachedPosition_;
 }
 
 void Transform::SetPosition(Vector3 p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  Touch();
 }
 
 Quaternion Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  if (!parent_) return localRotation_;
+  const uint64_t stamp = PoseStamp();
+  if (stamp != rotationStamp_) {
+    cachedRotation_ = parent_->rotation() * localRotation_;
+    rotationStamp_ = stamp;
+  }
+  return cachedRotation_;
 }
 
 void Transform::SetRotation(Quaternion q) {
   localRotation_ = (parent_ ? parent_->rotation().Inverse() * q : q).Normalized();
+  Touch();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -118,7 +134,10 @@ void Transform::Translate(Vector3 delta, bool worldSpace) {
 void Transform::Rotate(Vector3 euler, bool worldSpace) {
   Quaternion q = Quaternion::Euler(euler);
   if (worldSpace) SetRotation(q * rotation());
-  else localRotation_ = (localRotation_ * q).Normalized();
+  else {
+    localRotation_ = (localRotation_ * q).Normalized();
+    Touch();
+  }
 }
 
 void Transform::LookAt(Vector3 target, Vector3 up) {

@@ -1,6 +1,8 @@
 #pragma once
 // Position, rotation and scale of a GameObject relative to its parent, and the ordered children.
 // World values are derived from the parent chain on demand.
+#include <atomic>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -37,13 +39,13 @@ class Transform {
   std::string Path() const;
 
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) { localPosition_ = p; Touch(); }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); }
+  void SetLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); Touch(); }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) { localScale_ = s; Touch(); }
   Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+  void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); Touch(); }
 
   Vector3 position() const;
   void SetPosition(Vector3 p);
@@ -70,10 +72,28 @@ class Transform {
   /// Turn so forward points at target.
   void LookAt(Vector3 target, Vector3 up = Vector3::up());
 
+  /// Return a number that changes whenever the world pose of this transform may have changed
+  /// (its own or a parent's local values, or its parent). Caches of world values compare it.
+  uint64_t PoseStamp() const {
+    uint64_t s = stamp_;
+    for (const Transform* t = parent_; t; t = t->parent_) s = t->stamp_ > s ? t->stamp_ : s;
+    return s;
+  }
+
  private:
   friend class GameObject;
   friend class World;
   void RemoveChild(Transform* c);
+  // Every change takes a new number from one counter, so the largest number along the parent
+  // chain moves whenever anything on the chain changes.
+  void Touch() { stamp_ = stampCounter_.fetch_add(1, std::memory_order_relaxed) + 1; }
+  inline static std::atomic<uint64_t> stampCounter_{0};
+  uint64_t stamp_ = 0;
+  // World position and rotation as last computed, with the pose stamp they were computed at:
+  // static objects (map pieces, walls) are asked every frame and answer from here.
+  mutable uint64_t positionStamp_ = UINT64_MAX, rotationStamp_ = UINT64_MAX;
+  mutable Vector3 cachedPosition_{};
+  mutable Quaternion cachedRotation_{};
 
   GameObject* go_;
   Transform* parent_ = nullptr;

@@ -81,6 +81,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
   if (parent) {
     raw->transform_.parent_ = parent;
     parent->children_.push_back(&raw->transform_);
+    raw->transform_.Touch();
   }
   bool parentActive = !parent || parent->gameObject()->activeInHierarchy_;
   if (parentActive && !(parent && parent->gameObject()->isTemplate_)) OnActivated(raw);
@@ -109,6 +110,7 @@ GameObject* World::CopyTree(const GameObject& src, Transform* parent,
   raw->transform_.localPosition_ = src.transform_.localPosition_;
   raw->transform_.localRotation_ = src.transform_.localRotation_;
   raw->transform_.localScale_ = src.transform_.localScale_;
+  raw->transform_.Touch();
   if (parent) {
     raw->transform_.parent_ = parent;
     parent->children_.push_back(&raw->transform_);
@@ -156,6 +158,7 @@ GameObject* World::Instantiate(const GameObject& src, Transform* parent) {
   if (parent) {
     root->transform_.parent_ = parent;
     parent->children_.push_back(&root->transform_);
+    root->transform_.Touch();
     if (parent->gameObject()->isTemplate_) {
       for (auto& [from, to] : pairs)
         if (auto* g = dynamic_cast<GameObject*>(to)) g->isTemplate_ = true;
@@ -231,6 +234,7 @@ void World::DestroyObjectNow(GameObject* go) {
       Component* c = g->components_[i].get();
       if (c->destroyed_) continue;
       c->destroyed_ = true;
+      ++g->componentsVersion_;
       if (c->awoken_) c->OnDestroy();
       if (c->routineCount_ > 0) StopRoutines(c);
       if (c->updateIndex_ < updateList_.size()) updateList_[c->updateIndex_] = nullptr;
@@ -261,6 +265,7 @@ void World::DestroyComponentNow(Component* c) {
     c->OnDisable();
   }
   c->destroyed_ = true;
+  ++go->componentsVersion_;
   if (c->awoken_) c->OnDestroy();
   if (c->routineCount_ > 0) StopRoutines(c);
   if (c->updateIndex_ < updateList_.size()) updateList_[c->updateIndex_] = nullptr;

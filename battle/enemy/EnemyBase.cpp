@@ -621,8 +621,10 @@ bool IsOwnAura(const EnemyBase* self, const engine::Collider* other) {
 }  // namespace
 
 void EnemyBase::OnTriggerEnter(engine::Collider* other) {
-  if (m_EnemyType == EnemyType::Special || !other || IsOwnAura(this, other)) return;
+  if (m_EnemyType == EnemyType::Special || !other) return;
   engine::GameObject* go = other->gameObject();
+  if (!go->CompareTag(kTagTotemsAddHp) && !go->CompareTag(kTagTotemsAddSpeed)) return;
+  if (IsOwnAura(this, other)) return;
   if (go->CompareTag(kTagTotemsAddHp)) {
     if (const auto* aura = go->GetComponentInParent<EnemyTotemsAddHp>())
       StartTotemsAddHp(aura->totemsAddHpTime, aura->totemsHp);
@@ -633,15 +635,20 @@ void EnemyBase::OnTriggerEnter(engine::Collider* other) {
 }
 
 void EnemyBase::OnTriggerStay(engine::Collider* other, float stepTime) {
-  if (m_EnemyType == EnemyType::Special || !other || IsOwnAura(this, other)) return;
+  if (m_EnemyType == EnemyType::Special || !other) return;
+  // Every trap volume an enemy stands in calls this each frame: the tag comes first, the walk
+  // up the other's parents only for the totem auras.
   engine::GameObject* go = other->gameObject();
-  if (go->CompareTag(kTagTotemsAddHp)) TotemsAddHp(stepTime);
-  else if (go->CompareTag(kTagTotemsAddSpeed)) TotemsAddSpeed();
+  const bool hp = go->CompareTag(kTagTotemsAddHp);
+  if (!hp && !go->CompareTag(kTagTotemsAddSpeed)) return;
+  if (IsOwnAura(this, other)) return;
+  if (hp) TotemsAddHp(stepTime);
+  else TotemsAddSpeed();
 }
 
 void EnemyBase::OnTriggerExit(engine::Collider* other) {
-  if (m_EnemyType == EnemyType::Special || !other || IsOwnAura(this, other)) return;
-  if (other->gameObject()->CompareTag(kTagTotemsAddSpeed)) EndTotemsAddSpeed();
+  if (m_EnemyType == EnemyType::Special || !other) return;
+  if (other->gameObject()->CompareTag(kTagTotemsAddSpeed) && !IsOwnAura(this, other)) EndTotemsAddSpeed();
 }
 
 void EnemyBase::UpdateTotemsSpeed(float dt) {
