@@ -204,7 +204,11 @@ void EnemyBase::InitData(int _wayId, float speedUp, float hpUp, const EnemyInfo&
                clipMultiple;
 
   if (!m_MaterialList.empty()) {
-    const LevelInfo* row = scene ? world().Get<LevelDataMgr>().GetLevelInfo(scene->CurLevel) : nullptr;
+    // A special level's row is in the special levels' table: its chapter picks the look too.
+    const LevelDataMgr& levels = world().Get<LevelDataMgr>();
+    const LevelInfo* row = !scene ? nullptr
+                           : scene->IsSpecialLevel ? levels.GetLevelInfoPro(scene->CurLevelPro)
+                                                   : levels.GetLevelInfo(scene->CurLevel);
     const int chapter = row ? row->chapterId : 0;
     if (chapter >= 1 && static_cast<size_t>(chapter) <= m_MaterialList.size()) {
       normalMat = m_MaterialList[static_cast<size_t>(chapter - 1)];

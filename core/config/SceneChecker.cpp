@@ -43,6 +43,8 @@ class MemberNames final : public engine::FieldVisitor {
                     engine::RefResolver) override {
     Add(n, MemberKind::RefList);
   }
+  // A list of plain records is written as a list of objects.
+  void RecordCount(std::string_view n, size_t&) override { Add(n, MemberKind::List); }
 
  private:
   void Add(std::string_view n, MemberKind k) { kinds.emplace(std::string(n), k); }

@@ -75,7 +75,7 @@ TEST(BattleHands, PlaceAndDragRefuseWhatAPlayerCouldNotDoWithTheSameReason) {
   test::ShippedFrontEnd::AllowKnownLines(log);
   test::ShippedFrontEnd g;
   ASSERT_TRUE(g.serverUp) << g.error;
-  ASSERT_FALSE(test::ShippedFrontEnd::Builtin().empty()) << g.error;
+  ASSERT_FALSE(test::ShippedFrontEnd::Builtin(false).empty()) << g.error;
   ASSERT_TRUE(g.Boot()) << g.out.str();
   // A card owned but left at home, beside the two a new player carries.
   g.world.Get<CardDataMgr>().UnlockCard(10103);
@@ -132,7 +132,6 @@ TEST(BattleHands, OnASpecialLevelOnlyBeltCardsArePlaced) {
   test::ShippedFrontEnd::AllowKnownLines(log);
   // The level is prepared here as the special-level dialog does, without the dialog's chapter
   // choice: the enemies keep their normal look and the HUD bars have no template.
-  log.Allow("no material for chapter 0");
   log.Allow("a bar template is not set");
   test::ShippedFrontEnd g;
   ASSERT_TRUE(g.Boot()) << g.out.str();

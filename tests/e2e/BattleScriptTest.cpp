@@ -14,7 +14,8 @@ namespace game {
 namespace {
 
 TEST(BattleScript, TheShippedScriptPlaysLevelOneToItsResult) {
-  test::ShippedFrontEnd g;
+  // A fresh install of the shipped game: the script follows level 1's lesson.
+  test::ShippedFrontEnd g("", 11, true);
   std::ifstream file("content/scripts/battle.txt");
   ASSERT_TRUE(file);
   std::stringstream script;

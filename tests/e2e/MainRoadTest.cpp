@@ -217,6 +217,8 @@ TEST(MainRoad, AStartTapLoadsTheAuthoredBattleSceneWithinItsFrameAndKeepsTheMapI
   ASSERT_TRUE(g.RunUntil([&] { return g.Shown("UI/MainWindow"); }, 20));
   g.Run(1.0);
   ASSERT_EQ(SceneControl::Instance(g.world), nullptr) << "no battle scene before the first battle";
+  // The first lesson greets the new player and then points at the level panel's start button.
+  ASSERT_TRUE(g.WaitStep(S::FirstLevel_StartButton));
 
   game::test::LogGuard log;
   // The carried cards' pictures are not in the shipped bundle's sprite list yet (a fault of the

@@ -45,6 +45,7 @@
 #include "core/startup/LoadAsyncScene.h"
 #include "core/startup/LoadingScene.h"
 #include "core/startup/SceneNames.h"
+#include "core/startup/Launch.h"
 #include "core/ui/UIMgr.h"
 #include "engine/EngineComponents.h"
 #include "engine/GameObject.h"
@@ -129,6 +130,10 @@ class ModesGame {
   bool Boot() {
     if (!serverUp || builtin.empty()) return false;
     if (!RunUntil([&] { return Shown("UI/MainWindow"); }, 20)) return false;
+    // A returning player who has not signed in today meets the sign-in dialog once the launch
+    // has run: these games are about other screens, so it is closed.
+    RunUntil([&] { return Launch::Instance(world) && Launch::Instance(world)->started(); }, 10);
+    if (Shown("UI/SignInTaskDlg/CloseBtn") && !Tap("UI/SignInTaskDlg/CloseBtn").empty()) return false;
     Run(1.0);  // the window's show routine and the pages' refresh
     return true;
   }

@@ -45,9 +45,9 @@ void AllowKnownLines(ShippedGame& g) {
 ::testing::AssertionResult StartLevelOne(ShippedGame& g) {
   if (std::string p = g.Tap("UI/MainWindow/Pages/LevelPanel/NormalPanel/StartBtn"); !p.empty())
     return ::testing::AssertionFailure() << "level panel: " << p;
-  if (!g.RunUntil([&] { return g.Shown(std::string(kPlay) + "StartBtn"); }, 10))
+  if (!g.RunUntil([&] { return g.Shown(std::string(kPlay) + "StartPulse/StartBtn"); }, 10))
     return ::testing::AssertionFailure() << "no start button in the battle window";
-  if (std::string p = g.Tap(std::string(kPlay) + "StartBtn"); !p.empty())
+  if (std::string p = g.Tap(std::string(kPlay) + "StartPulse/StartBtn"); !p.empty())
     return ::testing::AssertionFailure() << "start: " << p;
   return ::testing::AssertionSuccess();
 }
@@ -75,7 +75,9 @@ TEST(ShippedGame, BootsToTheMainWindowWithOneOfEachServiceAndACleanLog) {
   for (const Service& s : services) EXPECT_EQ(s.count(), 1u) << s.name;
   EXPECT_EQ(g.world.Get<TargetFrameRate>().value(), 40);
   EXPECT_TRUE(Launch::Instance(g.world)->started());
-  EXPECT_FALSE(g.ui().IsHaveDlgOrTip());
+  // A fresh install: the tutorial's greeting is the only screen over the main window.
+  EXPECT_TRUE(g.ui().IsShowByTip(UITipId::NoviceGuideTip));
+  for (int id = 1; id <= 14; ++id) EXPECT_FALSE(g.ui().IsShowByDlg(static_cast<UIDlgId>(id))) << "dialog " << id;
   // Every dialog and tip id opens a screen of the scene.
   for (int id = 1; id <= 14; ++id) EXPECT_TRUE(g.ui().FindDlg(static_cast<UIDlgId>(id)) != nullptr) << "dialog " << id;
   for (int id = 1; id <= 26; ++id) EXPECT_TRUE(g.ui().FindTip(static_cast<UITipId>(id)) != nullptr) << "tip " << id;
@@ -91,7 +93,7 @@ TEST(ShippedGame, BootsToTheMainWindowWithOneOfEachServiceAndACleanLog) {
 }
 
 TEST(ShippedGame, EveryEnemyOfALevelOneBattleGetsItsBarFromTheOverlayTemplate) {
-  ShippedGame g;
+  ShippedGame g({}, false);  // a returning player's battle, not the first-time lesson
   AllowKnownLines(g);
   ASSERT_FALSE(g.builtin.empty()) << g.contentError;
   ASSERT_TRUE(g.Boot()) << g.log.Text();
@@ -124,7 +126,7 @@ TEST(ShippedGame, EveryEnemyOfALevelOneBattleGetsItsBarFromTheOverlayTemplate) {
 }
 
 TEST(ShippedGame, CoinDropsFlyToTheBattleGoldCounter) {
-  ShippedGame g;
+  ShippedGame g({}, false);  // a returning player's battle, not the first-time lesson
   AllowKnownLines(g);
   ASSERT_FALSE(g.builtin.empty()) << g.contentError;
   ASSERT_TRUE(g.Boot()) << g.log.Text();

@@ -110,8 +110,8 @@ TEST_F(ShippedScreensTest, EveryWidgetIsOnItsScreen) {
   EXPECT_EQ(order->canvasList.size(), 3u);
   EXPECT_NE(Go("UI/NewEnemyTip")->GetComponent<AnimationRealTimePlay>(), nullptr);
   EXPECT_NE(Go("UI/NewEnemyTip")->GetComponent<ParticleRealTimePlay>(), nullptr);
-  ASSERT_NE(Go("ShowFps"), nullptr);
-  EXPECT_NE(Go("ShowFps")->GetComponent<ShowFpsOnGUI>(), nullptr);
+  ASSERT_NE(Go("FrameRate"), nullptr);
+  EXPECT_NE(Go("FrameRate")->GetComponent<ShowFpsOnGUI>(), nullptr);
   EXPECT_EQ(game->world.Get<TargetFrameRate>().value(), 40);
 
   // The fly effects land on the main window's counters.

@@ -200,9 +200,25 @@ std::vector<std::string> RepairLines(const std::string& output) {
 class StoreKillTest : public ::testing::Test {
  protected:
   test_support::TempDir dir;
+  std::string content;  // the built-in content as a developer build without the tutorial
+
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    content = (dir / "content").string();
+    std::error_code ec;
+    fs::copy(GAME_CONTENT_DIR, content, fs::copy_options::recursive, ec);
+    ASSERT_FALSE(ec) << ec.message();
+    // The script is a returning player's day, not the first-time lesson.
+    const std::string settings = content + "/build_settings.json";
+    std::string text = ReadFile(settings);
+    const size_t brace = text.rfind('}');
+    ASSERT_NE(brace, std::string::npos) << settings;
+    text.insert(brace, ",\n  \"isOpenNoviceGuide\": false\n");
+    std::ofstream(settings) << text;
+  }
 
   std::vector<std::string> ScriptArgs(const std::string& data) const {
-    return {"--data", data, "--script", kScript};
+    return {"--data", data, "--content", content, "--script", kScript};
   }
 };
 
@@ -268,7 +284,7 @@ TEST_F(StoreKillTest, EveryKillLeavesACommittedStateThatTheNextStartOpensWithout
     // The next start opens the file as it is and its managers load it without a repair (the
     // game scene at once: a kill before the privacy panel was accepted would hold the loading).
     const std::string out = (dir / "next.out").string();
-    GameRun next = RunGame({"--data", data, "--scene", "Game", "--frames", "100", "--debug"}, "",
+    GameRun next = RunGame({"--data", data, "--content", content, "--scene", "Game", "--frames", "100", "--debug"}, "",
                            out, -1);
     EXPECT_EQ(next.exitCode, 0);
     const std::string output = ReadFile(out);

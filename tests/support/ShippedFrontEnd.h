@@ -7,17 +7,21 @@
 // a clock that starts at a fixed time and moves with the frames, and the battle commands.
 // Run() executes front-end lines and returns what they printed.
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/ContentTool.h"
 #include "battle/frontend/BattleCommands.h"
 #include "core/config/ConfigAssetsMgr.h"
 #include "core/config/ContentBuilder.h"
 #include "core/config/ContentLayout.h"
+#include "core/services/CommonParameter.h"
 #include "core/startup/GameComponents.h"
 #include "core/startup/GameScene.h"
 #include "core/startup/LoadingScene.h"
@@ -38,26 +42,40 @@ namespace game::test {
 
 class ShippedFrontEnd {
  public:
-  /// Return the built-in folder written from content/ (empty with error when the tool failed).
-  static const std::string& Builtin(std::string* error = nullptr) {
-    static test_support::TempDir dir;
-    static std::string made, failure;
-    static bool tried = false;
-    if (!tried) {
-      tried = true;
-      made = WriteShippedContent(dir, failure);
-    }
-    if (error) *error = failure;
-    return made;
+  /// Return the built-in folder written from content/ (empty with error when the tool failed):
+  /// the shipped one with the tutorial on, or a developer build's with it switched off.
+  static const std::string& Builtin(bool tutorial, std::string* error = nullptr) {
+    struct Made {
+      test_support::TempDir dir;
+      std::string builtin, failure;
+      explicit Made(bool withTutorial) {
+        builtin = WriteShippedContent(dir, failure);
+        if (builtin.empty() || withTutorial) return;
+        nlohmann::json settings = nlohmann::json::object();
+        if (std::ifstream in("content/build_settings.json"); in) settings = nlohmann::json::parse(in, nullptr, false);
+        if (!settings.is_object()) {
+          failure = "content/build_settings.json is not a JSON object";
+          builtin.clear();
+          return;
+        }
+        settings[CommonParameter::kNoviceGuideKey] = false;
+        std::ofstream(builtin + "/build_settings.json") << settings.dump(2);
+      }
+    };
+    static Made on(true), off(false);
+    const Made& m = tutorial ? on : off;
+    if (error) *error = m.failure;
+    return m.builtin;
   }
 
-  /// Start the game on dataDir (a fresh folder when empty).
-  explicit ShippedFrontEnd(const std::string& dataDir = "", unsigned seed = 11) {
+  /// Start the game on dataDir (a fresh folder when empty). Most tests play as a returning player
+  /// on a developer build without the tutorial; tutorial = true is the shipped first-time game.
+  explicit ShippedFrontEnd(const std::string& dataDir = "", unsigned seed = 11, bool tutorial = false) {
     const std::string data = dataDir.empty() ? own_.str() : dataDir;
     server_.SetContent(std::string("/") + ContentLayout::kVersionFile,
                        ContentBuilder::VersionFile(ContentLayout::kBuiltInVersion), "text/plain");
     serverUp = server_.Start(0, &error);
-    const std::string& builtin = Builtin(&error);
+    const std::string& builtin = Builtin(tutorial, &error);
     engine::RegisterEngineComponents();
     RegisterGameComponents();
     world.random().Seed(seed);

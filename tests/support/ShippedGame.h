@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "battle/ContentTool.h"
 #include "core/config/ConfigAssetsMgr.h"
 #include "core/config/ContentLayout.h"
+#include "core/services/CommonParameter.h"
 #include "core/startup/GameComponents.h"
 #include "core/startup/GameScene.h"
 #include "core/startup/LoadingScene.h"
@@ -37,6 +39,8 @@
 #include "tests/support/LogGuard.h"
 #include "tests/support/TempDir.h"
 #include "tools/server/LocalHttpServer.h"
+
+#include <nlohmann/json.hpp>
 
 namespace game::test {
 
@@ -65,6 +69,17 @@ inline std::string WriteShippedContent(const test_support::TempDir& dir, std::st
   return ec ? "" : builtin;
 }
 
+/// Make the written built-in folder a developer build's without the tutorial (for games that are
+/// a returning player's, not the first-time experience); false when the settings cannot be read.
+inline bool SwitchTutorialOff(const std::string& builtin) {
+  nlohmann::json settings = nlohmann::json::object();
+  if (std::ifstream in(builtin + "/build_settings.json"); in) settings = nlohmann::json::parse(in, nullptr, false);
+  if (!settings.is_object()) return false;
+  settings[CommonParameter::kNoviceGuideKey] = false;
+  std::ofstream(builtin + "/build_settings.json") << settings.dump(2);
+  return true;
+}
+
 class ShippedGame {
  public:
   static constexpr double kDt = 1.0 / 40.0;
@@ -75,9 +90,11 @@ class ShippedGame {
 
   /// Build the content and start the loading scene; beforeScenes may prepare the world (a save,
   /// an SDK) before any scene exists.
-  explicit ShippedGame(const std::function<void(engine::World&)>& beforeScenes = {}) {
+  /// tutorial = false plays a developer build without the tutorial.
+  explicit ShippedGame(const std::function<void(engine::World&)>& beforeScenes = {}, bool tutorial = true) {
     log.AllowUnreachableServer();  // the analytics endpoint is not served here
     builtin = WriteShippedContent(content, contentError, kServerVersion);
+    if (!builtin.empty() && !tutorial && !SwitchTutorialOff(builtin)) contentError = "build settings unreadable";
     server_.ServeFolder((content / "server").string());
     std::string error;
     serverUp = server_.Start(0, &error);

@@ -277,7 +277,7 @@ TEST(ContentCheckerTest, EveryPictureTheTablesNameIsInTheTemplatesLists) {
       {"a card picture", "\"JokerBox\", \"GroundThorn\",", "\"JokerBox\",", "TrapConfig.tsv", 33, 4,
        "no picture \"GroundThorn\" in _trapCardSpriteListConfig"},
       {"a new-enemy picture", "\"icon_boss\"\n  ],\n  \"_trapCard", "\"x\"\n  ],\n  \"_trapCard",
-       "EnemyConfig.tsv", 13, 4, "no picture \"icon_boss\" in _enemyNewSpriteListConfig"},
+       "EnemyConfig.tsv", 14, 4, "no picture \"icon_boss\" in _enemyNewSpriteListConfig"},
       {"a skill icon", "\"skill_killing\"", "\"skill_kill\"", "TrapSkillConfig.tsv", 32, 3,
        "no picture \"skill_killing\""},
   };
