@@ -221,9 +221,6 @@ TEST(MainRoad, AStartTapLoadsTheAuthoredBattleSceneWithinItsFrameAndKeepsTheMapI
   ASSERT_TRUE(g.WaitStep(S::FirstLevel_StartButton));
 
   game::test::LogGuard log;
-  // The carried cards' pictures are not in the shipped bundle's sprite list yet (a fault of the
-  // cards' content, not of the battle scene).
-  log.Allow("Cannot find Sprite with name");
   ASSERT_EQ(g.Tap("UI/MainWindow/Pages/LevelPanel/NormalPanel/StartBtn"), "");
   ASSERT_NE(SceneControl::Instance(g.world), nullptr);
   const engine::GameObject* level = MapControl::Instance(g.world)->curLevelMode.Get();

@@ -33,13 +33,8 @@ using test::ShippedGame;
 constexpr const char* kPlay = "UI/PlayWindow/NormalPanel/";
 constexpr const char* kBattleGold = "UI/PlayWindow/NormalPanel/Hud/Gold/Icon";
 
-// Lines of ordinary play that are not the scenes' to mend: the shipped content has no card,
-// skill or enemy pictures yet, and the map builder reports its ground pieces at error level by
-// design.
-void AllowKnownLines(ShippedGame& g) {
-  g.log.Allow("Cannot find Sprite with name ");
-  g.log.Allow("boxParentTrans.childCount = ");
-}
+// Lines of ordinary play known to be written: none today, so any error or warning fails.
+void AllowKnownLines(ShippedGame& g) { (void)g; }
 
 // Start level 1 from the level panel and press the start button once it shows.
 ::testing::AssertionResult StartLevelOne(ShippedGame& g) {

@@ -92,15 +92,11 @@ class ShippedFrontEnd {
     BattleCommands::Register(fe);
   }
 
-  /// Let through the lines the shipped content is known to write today: the sprite lists and
-  /// the overlay effects' bar and fly templates are not shipped yet, and the map builder
-  /// reports its piece count at error level.
+  /// Let through the lines the shipped game is known to write in ordinary play: none today, so
+  /// any error or warning line fails the run.
   template <class Guard>
   static void AllowKnownLines(Guard& log) {
-    log.Allow("Cannot find Sprite with name");
-    log.Allow("boxParentTrans.childCount");
-    log.Allow("UIDynamicEffectMgr: a bar template is not set");
-    log.Allow("UIDynamicEffectMgr: a fly effect has no start or no end");
+    (void)log;
   }
 
   /// Run front-end lines; return what they printed.

@@ -174,7 +174,6 @@ TEST(BattleScene, TheShippedSceneHoldsWhatItsCheckRulesName) {
 // Nothing else may be logged.
 void AllowSampleWorld(LogGuard& log) {
   log.Allow("no built-in tables (no bundle file at");
-  log.Allow("Cannot find Sprite with name");
 }
 
 TEST(BattleScene, LoadsOnceWithTheBattlePartsWired) {
