@@ -10,7 +10,7 @@
 #include "battle/map/MapClip.h"
 #include "battle/map/MapControl.h"
 #include "battle/trap/TrapSpawner.h"
-#include "battle/traps2/NewTrapSpawner.h"
+#include "battle/special/NewTrapSpawner.h"
 #include "battle/world/SceneElementCtrl.h"
 #include "core/config/ConfigAssetsMgr.h"
 #include "core/config/LevelInfo.h"

@@ -1,6 +1,6 @@
 #include "battle_ui/ChickenBoomTip.h"
 
-#include "battle/traps2/Prop_ChickenCannon.h"
+#include "battle/special/Prop_ChickenCannon.h"
 #include "core/services/Params.h"
 #include "core/ui/NewUITip.h"
 #include "core/ui/UILayout.h"

@@ -1,6 +1,6 @@
 #include "battle_ui/ChickenCannonUI.h"
 
-#include "battle/traps2/Prop_ChickenCannon.h"
+#include "battle/special/Prop_ChickenCannon.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"

@@ -1,5 +1,8 @@
 #include "engine/Camera.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <cmath>
 
 #include "engine/GameObject.h"
@@ -8,10 +11,26 @@
 
 namespace engine {
 
+namespace {
+// The cameras of a world between their OnEnable and OnDisable.
+struct EnabledCameras {
+  std::vector<Camera*> list;
+};
+}  // namespace
+
+void Camera::OnEnable() { world().Get<EnabledCameras>().list.push_back(this); }
+
+void Camera::OnDisable() { std::erase(world().Get<EnabledCameras>().list, this); }
+
 Camera* Camera::Main(World& world) {
-  for (Camera* c : world.FindObjectsOfType<Camera>())
-    if (c->gameObject()->CompareTag("MainCamera")) return c;
-  return nullptr;
+  // The first tagged camera in creation order, as a walk over every component would find it;
+  // Main is asked every frame by every hit-point bar.
+  Camera* best = nullptr;
+  for (Camera* c : world.Get<EnabledCameras>().list)
+    if (c->isActiveAndEnabled() && c->gameObject()->CompareTag("MainCamera") &&
+        (!best || c->creationOrder() < best->creationOrder()))
+      best = c;
+  return best;
 }
 
 Rect Camera::pixelRect() const {

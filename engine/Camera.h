@@ -48,6 +48,11 @@ class Camera : public Behaviour<Camera> {
 
   void VisitFields(FieldVisitor& v) override;
 
+ protected:
+  // An enabled camera is listed with its world, so Main() does not walk every component.
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   // Half extents of the view volume at depth 1 (perspective) or absolute (orthographic).
   Vector2 HalfExtents() const;

@@ -35,6 +35,8 @@ class Component : public Object {
   void SetEnabled(bool on);
   /// True when enabled and its object is active in the hierarchy.
   bool isActiveAndEnabled() const;
+  /// Return the component's place in the world's creation order (smaller: created earlier).
+  size_t creationOrder() const { return updateIndex_; }
 
   template <class T> T* GetComponent() const;
   template <class T> T* GetComponentInChildren(bool includeInactive = false) const;

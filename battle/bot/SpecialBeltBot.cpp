@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "battle/traps2/NewTrap_ShootCannon.h"
+#include "battle/special/NewTrap_ShootCannon.h"
 #include "battle_ui/belt/TrapBeltControl.h"
 #include "battle_ui/cards/UINewTrapDrag.h"
 #include "core/services/CommonParameter.h"

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "battle/frontend/BattleHands.h"
-#include "battle/traps2/NewTrap_ShootCannon.h"
+#include "battle/special/NewTrap_ShootCannon.h"
 #include "battle_ui/cards/CardDragAim.h"
 #include "engine/Collider.h"
 #include "engine/Layers.h"

@@ -7,7 +7,7 @@
 #include "battle/map/GroundUnit.h"
 #include "battle/trap/TrapBox.h"
 #include "battle/trap/TrapSpawner.h"
-#include "battle/traps2/NewTrap_ShootCannon.h"
+#include "battle/special/NewTrap_ShootCannon.h"
 #include "battle_ui/TrapPoolSelectCtrl.h"
 #include "battle_ui/belt/TrapBeltControl.h"
 #include "battle_ui/cards/CardDragAim.h"

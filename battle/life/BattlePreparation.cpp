@@ -14,7 +14,7 @@
 #include "battle/trap/TrapLibrary.h"
 #include "battle/trap/TrapLinks.h"
 #include "battle/trap/TrapSpawner.h"
-#include "battle/traps2/NewTrapLibrary.h"
+#include "battle/special/NewTrapLibrary.h"
 #include "battle_ui/PlayWindow.h"
 #include "battle_ui/wave/WaveSelectCtrl.h"
 #include "core/config/ConfigAssetsMgr.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "battle/traps2/NewTrapLibrary.h"
+#include "battle/special/NewTrapLibrary.h"
 #include "core/startup/GameComponents.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"

@@ -9,7 +9,7 @@
 #include "battle/map/LevelClip.h"
 #include "battle/map/MapClip.h"
 #include "battle/map/MapElementCtrl.h"
-#include "battle/traps2/NewTrapLibrary.h"
+#include "battle/special/NewTrapLibrary.h"
 #include "core/config/ConfigAssetsMgr.h"
 #include "core/data/LevelDataMgr.h"
 #include "engine/GameObject.h"

@@ -2,8 +2,8 @@
 
 #include "battle/SceneControl.h"
 #include "battle/camera/InputTouch.h"
-#include "battle/traps2/NewTrapSpawner.h"
-#include "battle/traps2/NewTrap_ShootCannon.h"
+#include "battle/special/NewTrapSpawner.h"
+#include "battle/special/NewTrap_ShootCannon.h"
 #include "battle_ui/belt/TrapBeltControl.h"
 #include "battle_ui/cards/CardDragAim.h"
 #include "battle_ui/cards/UINewTrapInfoItem.h"

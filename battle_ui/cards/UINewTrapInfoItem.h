@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/traps2/NewTrap_PropBase.h"
+#include "battle/special/NewTrap_PropBase.h"
 #include "engine/Component.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 #include "battle/kinds/KindComponents.h"
 #include "battle/map/MapComponents.h"
 #include "battle/trap/TrapComponents.h"
-#include "battle/traps2/Traps2Components.h"
+#include "battle/trapkinds/TrapKindComponents.h"
 #include "battle/world/WorldComponents.h"
 #include "core/effects/EffectComponents.h"
 #include "core/services/ServiceComponents.h"
@@ -40,7 +40,7 @@ void RegisterGameComponents() {
   RegisterEnemyComponents();
   RegisterKindComponents();
   RegisterTrapComponents();
-  RegisterTraps2Components();
+  RegisterTrapKindComponents();
   RegisterCameraComponents();
   RegisterTutorialComponents();
   RegisterBattleTipComponents();

@@ -10,7 +10,7 @@
 #include "battle/SceneControl.h"
 #include "battle/bot/SpecialBeltBot.h"
 #include "battle/map/GroundUnit.h"
-#include "battle/traps2/NewTrap_ShootCannon.h"
+#include "battle/special/NewTrap_ShootCannon.h"
 #include "battle/frontend/BattleHands.h"
 #include "battle/life/BattleLife.h"
 #include "battle/life/BattlePreparation.h"

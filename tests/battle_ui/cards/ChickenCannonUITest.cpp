@@ -2,7 +2,7 @@
 // act only in their state, and the facing towards the camera.
 #include <gtest/gtest.h>
 
-#include "battle/traps2/Prop_ChickenCannon.h"
+#include "battle/special/Prop_ChickenCannon.h"
 #include "battle_ui/ChickenCannonUI.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
