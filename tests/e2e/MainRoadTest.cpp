@@ -56,6 +56,7 @@
 #include "tests/support/ShippedGame.h"
 #include "tests/support/KnownLogFaults.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/ScreenDriving.h"
 #include "tests/support/TempDir.h"
 #include "tools/server/LocalHttpServer.h"
 
@@ -73,7 +74,7 @@ std::string WriteBuiltinContent(const test_support::TempDir& dir, std::string& e
 }
 
 // One start of the game on a fresh store, as the program does it.
-class MainRoad {
+class MainRoad : public test::ScreenDriving<MainRoad> {
  public:
   MainRoad() {
     builtin = WriteBuiltinContent(content, contentError);
@@ -96,33 +97,6 @@ class MainRoad {
     world.scenes().LoadScene(SceneNames::kLoading);
   }
 
-  void Frame() {
-    world.Step(kDt);
-    world.Get<engine::WebClient>().WaitForActivity(2);
-  }
-  // Run frames until done() holds or seconds of game time have passed.
-  bool RunUntil(const std::function<bool()>& done, double seconds) {
-    for (long i = 0; i < static_cast<long>(seconds / kDt) && !done(); ++i) Frame();
-    return done();
-  }
-  void Run(double seconds) {
-    for (long i = 0; i < static_cast<long>(seconds / kDt); ++i) Frame();
-  }
-  bool Shown(const std::string& path) {
-    engine::GameObject* go = world.FindIncludingInactive(path);
-    return go && go->activeInHierarchy();
-  }
-  std::string Text(const std::string& path) {
-    engine::GameObject* go = world.Find(path);
-    engine::UIText* t = go ? go->GetComponentInChildren<engine::UIText>() : nullptr;
-    return t ? t->text : "<" + path + " not shown>";
-  }
-  // Play a gesture to its end; return its problem (empty when it did what was asked).
-  std::string Play(const std::shared_ptr<engine::UIInputResult>& r) {
-    if (!input().RunUntilIdle(kDt)) return "the gesture did not end";
-    return r->problem;
-  }
-  std::string Tap(const std::string& path) { return Play(input().TapPath(path)); }
   int Gold() { return SceneControl::Instance(world)->CurLevelGold; }
 
   // The screen point a finger drags to so that the card's aim (a little above the finger)
@@ -194,7 +168,6 @@ class MainRoad {
     return Tap("UI/NoviceGuideTip/Bg");
   }
 
-  engine::UIEventSystem& input() { return world.Get<engine::UIEventSystem>(); }
   UIMgr& ui() { return *UIMgr::Instance(world); }
   SceneControl& scene() { return *SceneControl::Instance(world); }
 

@@ -62,6 +62,7 @@
 #include "screens/endless/EndlessPanel.h"
 #include "screens/endless/UIDeBuffDestribeItem.h"
 #include "tests/support/ShippedGame.h"
+#include "tests/support/ScreenDriving.h"
 #include "tests/support/TempDir.h"
 #include "tools/server/LocalHttpServer.h"
 
@@ -97,7 +98,7 @@ std::string WriteBuiltinContent(const test_support::TempDir& dir, std::string& e
 }
 
 // One start of the game on the returning player's save, as the program does it.
-class ModesGame {
+class ModesGame : public test::ScreenDriving<ModesGame> {
  public:
   explicit ModesGame(const std::string& endlessSave = kEndlessSave, const std::string& cardSave = "", const std::string& carried = "") {
     builtin = WriteBuiltinContent(content, contentError);
@@ -138,33 +139,6 @@ class ModesGame {
     return true;
   }
 
-  void Frame() {
-    world.Step(kDt);
-    world.Get<engine::WebClient>().WaitForActivity(2);
-  }
-  // Run frames until done() holds or seconds of game time have passed.
-  bool RunUntil(const std::function<bool()>& done, double seconds) {
-    for (long i = 0; i < static_cast<long>(seconds / kDt) && !done(); ++i) Frame();
-    return done();
-  }
-  void Run(double seconds) {
-    for (long i = 0; i < static_cast<long>(seconds / kDt); ++i) Frame();
-  }
-  bool Shown(const std::string& path) {
-    engine::GameObject* go = world.FindIncludingInactive(path);
-    return go && go->activeInHierarchy();
-  }
-  std::string Text(const std::string& path) {
-    engine::GameObject* go = world.Find(path);
-    engine::UIText* t = go ? go->GetComponentInChildren<engine::UIText>() : nullptr;
-    return t ? t->text : "<" + path + " not shown>";
-  }
-  // Tap the object at path as a finger would; return the problem (empty when it was tapped).
-  std::string Tap(const std::string& path) {
-    auto r = world.Get<engine::UIEventSystem>().TapPath(path);
-    if (!world.Get<engine::UIEventSystem>().RunUntilIdle(kDt)) return "the tap did not end";
-    return r->problem;
-  }
   // True once the battle window is gone and the main window is back.
   bool BackOnMain() { return Shown("UI/MainWindow") && !Shown("UI/PlayWindow"); }
 

@@ -37,6 +37,7 @@
 #include "engine/WebClient.h"
 #include "engine/World.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/ScreenDriving.h"
 #include "tests/support/TempDir.h"
 #include "tools/server/LocalHttpServer.h"
 
@@ -80,7 +81,7 @@ inline bool SwitchTutorialOff(const std::string& builtin) {
   return true;
 }
 
-class ShippedGame {
+class ShippedGame : public ScreenDriving<ShippedGame> {
  public:
   static constexpr double kDt = 1.0 / 40.0;
   /// Seed of the game's random numbers.
@@ -126,40 +127,6 @@ class ShippedGame {
     return true;
   }
 
-  /// Run one frame (and let a pending download answer).
-  void Frame() {
-    world.Step(kDt);
-    world.Get<engine::WebClient>().WaitForActivity(2);
-  }
-  /// Run frames until done() holds or seconds of game time have passed; return done().
-  bool RunUntil(const std::function<bool()>& done, double seconds) {
-    for (long i = 0; i < static_cast<long>(seconds / kDt) && !done(); ++i) Frame();
-    return done();
-  }
-  /// Run frames for seconds of game time.
-  void Run(double seconds) {
-    for (long i = 0; i < static_cast<long>(seconds / kDt); ++i) Frame();
-  }
-  /// Return whether the object at path is shown.
-  bool Shown(const std::string& path) {
-    engine::GameObject* go = world.FindIncludingInactive(path);
-    return go && go->activeInHierarchy();
-  }
-  /// Return the first text shown at or under path.
-  std::string Text(const std::string& path) {
-    engine::GameObject* go = world.Find(path);
-    engine::UIText* t = go ? go->GetComponentInChildren<engine::UIText>() : nullptr;
-    return t ? t->text : "<" + path + " not shown>";
-  }
-  /// Play a gesture to its end; return its problem (empty when it did what was asked).
-  std::string Play(const std::shared_ptr<engine::UIInputResult>& r) {
-    if (!input().RunUntilIdle(kDt)) return "the gesture did not end";
-    return r->problem;
-  }
-  /// Tap the object at path as a finger would; return the problem (empty when it was tapped).
-  std::string Tap(const std::string& path) { return Play(input().TapPath(path)); }
-
-  engine::UIEventSystem& input() { return world.Get<engine::UIEventSystem>(); }
   UIMgr& ui() { return *UIMgr::Instance(world); }
 
   LogGuard log;  // first, so it outlives the world

@@ -48,6 +48,7 @@
 #include "engine/WebClient.h"
 #include "engine/World.h"
 #include "tests/support/ShippedGame.h"
+#include "tests/support/ScreenDriving.h"
 #include "tests/support/TempDir.h"
 #include "tools/server/LocalHttpServer.h"
 
@@ -64,7 +65,7 @@ inline std::string WriteBuiltinContent(const test_support::TempDir& dir, std::st
 }
 
 /// One start of the game on the store in folder store (fresh when the folder is new).
-class GuideGame {
+class GuideGame : public test::ScreenDriving<GuideGame> {
  public:
   /// openGuide false: a developer build without the tutorial (for tests of other screens).
   GuideGame(const std::string& builtin, const std::string& store,
@@ -108,21 +109,6 @@ class GuideGame {
     return RunUntil([&] { return Shown("UI/MainWindow"); }, 20);
   }
 
-  void Frame() {
-    world.Step(kDt);
-    world.Get<engine::WebClient>().WaitForActivity(2);
-  }
-  bool RunUntil(const std::function<bool()>& done, double seconds) {
-    for (long i = 0; i < static_cast<long>(seconds / kDt) && !done(); ++i) Frame();
-    return done();
-  }
-  void Run(double seconds) {
-    for (long i = 0; i < static_cast<long>(seconds / kDt); ++i) Frame();
-  }
-  bool Shown(const std::string& path) {
-    engine::GameObject* go = world.FindIncludingInactive(path);
-    return go && go->activeInHierarchy();
-  }
   NoviceGuideMgr& guide() { return world.Get<NoviceGuideMgr>(); }
   UIMgr& ui() { return *UIMgr::Instance(world); }
   /// Wait until step's pointer shows (the step is current).
@@ -132,12 +118,6 @@ class GuideGame {
   /// The saved tutorial record.
   std::string Record() { return world.settings().GetString(kNoviceGuideDataKey); }
 
-  // Play a gesture to its end; return its problem (empty when it did what was asked).
-  std::string Play(const std::shared_ptr<engine::UIInputResult>& r) {
-    if (!input().RunUntilIdle(kDt)) return "the gesture did not end";
-    return r->problem;
-  }
-  std::string Tap(const std::string& path) { return Play(input().TapPath(path)); }
   /// Tap the tutorial overlay's darkened background.
   std::string TapGuide() { return Tap(kGuideBg); }
 
@@ -171,7 +151,6 @@ class GuideGame {
     return Play(input().Drag(path, *finger, steps));
   }
 
-  engine::UIEventSystem& input() { return world.Get<engine::UIEventSystem>(); }
 
   /// A player who has passed levels 1..passed (each with the house unhurt), owns cards and has
   /// finished the tutorial groups of closed (their closing steps, recorded in this order); the
