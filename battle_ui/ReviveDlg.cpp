@@ -72,8 +72,7 @@ void ReviveDlg::Btn_OnReviveClick() {
   if (!isCountDown) return;  // a request is already under way
   isCountDown = false;
   engine::World& w = world();
-  SceneControl* sc = SceneControl::Instance(w);
-  SDKControl::Instance(w).ShowAd(sc ? sc->CurLevel : 0, AdLocation::Special_Revive,
+  SDKControl::Instance(w).ShowAd(SceneControl::NormalLevelConvert(w), AdLocation::Special_Revive,
                                  [ref = engine::Ref<ReviveDlg>(this)](bool ok) {
                                    // A late answer for a dialog already closed is dropped.
                                    if (ReviveDlg* d = ref.Get(); d && d->gameObject()->activeInHierarchy())

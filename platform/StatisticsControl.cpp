@@ -143,7 +143,10 @@ void StatisticsControl::DoStatistics_Normal(int systemId, int subsystemId, int e
   r.clientTime = AnalyticsRecord::FormatClientTime(now);
   r.roleId = RoleId();
   r.regionId = std::to_string(regionId_);
-  r.gameTime = std::to_string(AnalyticsRecord::GameSeconds(now, roleLogInTime_));
+  // Records sent before the log-in record (the loading scene's) have no session yet: 0 s, not
+  // the seconds since the year 1.
+  const bool loggedIn = roleLogInTime_.TotalSeconds() != engine::DateTime::MinValue().TotalSeconds();
+  r.gameTime = std::to_string(loggedIn ? AnalyticsRecord::GameSeconds(now, roleLogInTime_) : 0);
   r.no = statisticsId_;
   r.abId = GetAbTestId();
   r.systemId = systemId;

@@ -183,9 +183,8 @@ TEST_F(StatisticsControlTest, RecordCarriesEveryMemberInOrder) {
   EXPECT_EQ(j["client_time"], "2026-03-05 07:08:09");
   EXPECT_EQ(j["role_id"], stats().RoleId());
   EXPECT_EQ(j["region_id"], "100");
-  // Before the start record the count runs from the zero date.
-  EXPECT_EQ(j["game_time"],
-            std::to_string(engine::DateTime{2026, 3, 5, 7, 8, 9}.TotalSeconds()));
+  // Before the start record there is no session: 0 s, not the seconds since the year 1.
+  EXPECT_EQ(j["game_time"], "0");
   EXPECT_EQ(j["no"], 2);
   EXPECT_EQ(j["ab_id"], 2);  // drawn at an odd second
   EXPECT_EQ(j["system_id"], 150);
