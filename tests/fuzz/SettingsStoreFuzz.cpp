@@ -29,10 +29,14 @@
 #include "engine/WallClock.h"
 #include "engine/World.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "tests/support/PlayerDataStart.h"
+#include "tests/support/SharedSettings.h"
 
 namespace {
 
 using namespace game;
+using game::test::SharedClock;
+using game::test::SharedStore;
 
 // Every key the player-data managers own.
 const char* const kKeys[] = {
@@ -49,32 +53,7 @@ const char* const kKeys[] = {
     "Key_Wickmere_AdvertiseGiftOtherData", "Key_Wickmere_ABTestId"};
 constexpr size_t kKeyCount = sizeof(kKeys) / sizeof(kKeys[0]);
 
-// Settings forwarding to a store that outlives the worlds (a closed and reopened game).
-class SharedStore final : public engine::SettingsStore {
- public:
-  explicit SharedStore(engine::SettingsStore& s) : s_(s) {}
-  int GetInt(std::string_view k, int d) const override { return s_.GetInt(k, d); }
-  void SetInt(std::string_view k, int v) override { s_.SetInt(k, v); }
-  std::string GetString(std::string_view k, std::string_view d) const override {
-    return s_.GetString(k, d);
-  }
-  void SetString(std::string_view k, std::string_view v) override { s_.SetString(k, v); }
-  bool HasKey(std::string_view k) const override { return s_.HasKey(k); }
-  void DeleteKey(std::string_view k) override { s_.DeleteKey(k); }
-  void DeleteAll() override { s_.DeleteAll(); }
 
- private:
-  engine::SettingsStore& s_;
-};
-
-class SharedClock final : public engine::WallClock {
- public:
-  explicit SharedClock(const engine::ManualClock& c) : c_(c) {}
-  engine::DateTime Now() const override { return c_.Now(); }
-
- private:
-  const engine::ManualClock& c_;
-};
 
 std::unique_ptr<engine::World> Start(engine::SettingsStore& store, const engine::ManualClock& clock) {
   auto world = std::make_unique<engine::World>();
@@ -92,18 +71,7 @@ std::unique_ptr<engine::World> Start(engine::SettingsStore& store, const engine:
   tables.SetDayTaskConfig(t.dayTaskConfig);
   tables.SetSignInTaskConfig(t.signInTaskConfig);
   tables.SetAdvertiseGiftConfig(t.advertiseGiftConfig);
-  // What the game scene's start touches, in its order.
-  world->Get<LevelDataMgr>();
-  world->Get<CardDataMgr>();
-  world->Get<CurrencyMgr>();
-  world->Get<TaskDataMgr>();
-  world->Get<NewTaskDataMgr>();
-  world->Get<TrapSkillDataMgr>();
-  world->Get<EnemyDataMgr>();
-  world->Get<DateTimeMgr>().RecordNewSignInTime();
-  world->Get<PowMgr>();
-  world->Get<ShopMgr>();
-  world->Get<AdvertiseGiftMgr>();
+  test::StartPlayerData(*world);
   return world;
 }
 

@@ -25,44 +25,12 @@
 #include "engine/WallClock.h"
 #include "engine/World.h"
 #include "tests/core/data/SampleTables.h"
+#include "tests/support/PlayerDataStart.h"
+#include "tests/support/SharedSettings.h"
 
 namespace game::test {
 
-/// Settings that forward to a store the test owns. A write budget of n keeps the first n writes
-/// and drops the rest, as a process killed after n writes would (negative: no limit).
-class SharedStore final : public engine::SettingsStore {
- public:
-  SharedStore(engine::SettingsStore& s, const int& budget) : s_(s), budget_(budget) {}
-  int GetInt(std::string_view k, int d) const override { return s_.GetInt(k, d); }
-  void SetInt(std::string_view k, int v) override {
-    if (Allowed()) s_.SetInt(k, v);
-  }
-  std::string GetString(std::string_view k, std::string_view d) const override {
-    return s_.GetString(k, d);
-  }
-  void SetString(std::string_view k, std::string_view v) override {
-    if (Allowed()) s_.SetString(k, v);
-  }
-  bool HasKey(std::string_view k) const override { return s_.HasKey(k); }
-  void DeleteKey(std::string_view k) override { s_.DeleteKey(k); }
-  void DeleteAll() override { s_.DeleteAll(); }
 
- private:
-  bool Allowed() { return budget_ < 0 || written_++ < budget_; }
-  engine::SettingsStore& s_;
-  const int& budget_;
-  int written_ = 0;
-};
-
-/// A clock that forwards to a manual clock the test owns.
-class SharedClock final : public engine::WallClock {
- public:
-  explicit SharedClock(const engine::ManualClock& c) : c_(c) {}
-  engine::DateTime Now() const override { return c_.Now(); }
-
- private:
-  const engine::ManualClock& c_;
-};
 
 /// Captures the log lines written while it lives (debug lines switched on).
 class LogCapture {
@@ -99,7 +67,7 @@ class DataTest : public ::testing::Test {
   void Start(uint64_t seed = 7) {
     world.reset();
     world = std::make_unique<engine::World>();
-    world->SetSettings(std::make_unique<SharedStore>(store, writeBudget));
+    world->SetSettings(std::make_unique<SharedStore>(store, &writeBudget));
     world->SetClock(std::make_unique<SharedClock>(clock));
     world->random().Seed(seed);
     tables.InstallInto(world->Get<DataTables>());
@@ -110,17 +78,7 @@ class DataTest : public ::testing::Test {
   /// Do what the game scene's start does with the player data: every manager is made (in the
   /// order the start-up touches them) and the new-day check runs.
   void StartGameScene() {
-    world->Get<LevelDataMgr>();
-    world->Get<CardDataMgr>();
-    world->Get<CurrencyMgr>();
-    world->Get<TaskDataMgr>();
-    world->Get<NewTaskDataMgr>();
-    world->Get<TrapSkillDataMgr>();
-    world->Get<EnemyDataMgr>();
-    world->Get<DateTimeMgr>().RecordNewSignInTime();
-    world->Get<PowMgr>();
-    world->Get<ShopMgr>();
-    world->Get<AdvertiseGiftMgr>();
+    StartPlayerData(*world);
   }
 
   /// Start the game on a fresh install and play: levels 1-3 won, cards, currencies, tasks, day

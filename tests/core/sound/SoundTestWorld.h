@@ -16,28 +16,14 @@
 #include "engine/MemorySettingsStore.h"
 #include "engine/SettingsStore.h"
 #include "engine/World.h"
+#include "tests/support/SharedSettings.h"
 
 namespace game::soundtest {
 
+using test::SharedStore;
+
 constexpr double kDt = 1.0 / 32.0;
 
-/// Settings that forward to a store the test owns (it outlives the world).
-class SharedStore final : public engine::SettingsStore {
- public:
-  explicit SharedStore(engine::SettingsStore& s) : s_(s) {}
-  int GetInt(std::string_view k, int d) const override { return s_.GetInt(k, d); }
-  void SetInt(std::string_view k, int v) override { s_.SetInt(k, v); }
-  std::string GetString(std::string_view k, std::string_view d) const override {
-    return s_.GetString(k, d);
-  }
-  void SetString(std::string_view k, std::string_view v) override { s_.SetString(k, v); }
-  bool HasKey(std::string_view k) const override { return s_.HasKey(k); }
-  void DeleteKey(std::string_view k) override { s_.DeleteKey(k); }
-  void DeleteAll() override { s_.DeleteAll(); }
-
- private:
-  engine::SettingsStore& s_;
-};
 
 /// One row of a test table: kind, type, clip, length, loop, alone, volume, pitch.
 struct Row {

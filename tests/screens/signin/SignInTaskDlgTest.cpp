@@ -24,6 +24,7 @@
 #include "screens/signin/UISignInTaskItem.h"
 #include "tests/screens/ScreenTestWorld.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/SharedSettings.h"
 
 namespace {
 
@@ -32,15 +33,8 @@ using game::SignInAwardType;
 using game::UIDlgId;
 
 constexpr double kDt = 1.0 / 40.0;
+using game::test::SharedClock;
 
-class SharedClock : public engine::WallClock {
- public:
-  explicit SharedClock(const engine::ManualClock& c) : c_(c) {}
-  engine::DateTime Now() const override { return c_.Now(); }
-
- private:
-  const engine::ManualClock& c_;
-};
 
 class SignInTaskDlgTest : public ::testing::Test {
  protected:
