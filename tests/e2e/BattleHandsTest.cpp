@@ -72,7 +72,6 @@ struct Refusal {
 
 TEST(BattleHands, PlaceAndDragRefuseWhatAPlayerCouldNotDoWithTheSameReason) {
   test::LogGuard log;
-  test::ShippedFrontEnd::AllowKnownLines(log);
   test::ShippedFrontEnd g;
   ASSERT_TRUE(g.serverUp) << g.error;
   ASSERT_FALSE(test::ShippedFrontEnd::Builtin(false).empty()) << g.error;
@@ -129,7 +128,6 @@ TEST(BattleHands, PlaceAndDragRefuseWhatAPlayerCouldNotDoWithTheSameReason) {
 // cannon.
 TEST(BattleHands, OnASpecialLevelOnlyBeltCardsArePlaced) {
   test::LogGuard log;
-  test::ShippedFrontEnd::AllowKnownLines(log);
   // The level is prepared here as the special-level dialog does, without the dialog's chapter
   // choice: the enemies keep their normal look and the HUD bars have no template.
   log.Allow("a bar template is not set");
@@ -184,7 +182,9 @@ TEST(BattleHands, OnASpecialLevelOnlyBeltCardsArePlaced) {
   }
   // Belt card names never repeat while the belt runs, so each has a path of its own.
   for (const auto& r : belt->trapList) {
-    if (r) EXPECT_EQ(g.fe.ShownAt(r->transform().Path()).size(), 1u) << Quoted(r->transform().Path());
+    if (r) {
+      EXPECT_EQ(g.fe.ShownAt(r->transform().Path()).size(), 1u) << Quoted(r->transform().Path());
+    }
   }
   EXPECT_TRUE(log.Clean()) << log.Text();
 }

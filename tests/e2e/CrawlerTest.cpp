@@ -130,7 +130,6 @@ class Crawler {
 
 TEST(Crawler, EveryButtonFromTheMainWindowOnceAndEveryDialogClosesAgain) {
   test::LogGuard log;
-  test::ShippedFrontEnd::AllowKnownLines(log);
   test_support::TempDir data;
   {
     // The first start: privacy accepted, then a save past the whole chapter.

@@ -54,7 +54,6 @@
 #include "engine/WebClient.h"
 #include "engine/World.h"
 #include "tests/support/ShippedGame.h"
-#include "tests/support/KnownLogFaults.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/ScreenDriving.h"
 #include "tests/support/TempDir.h"
@@ -210,7 +209,6 @@ TEST(MainRoad, AStartTapLoadsTheAuthoredBattleSceneWithinItsFrameAndKeepsTheMapI
 
 TEST(MainRoad, ANewPlayerFollowsTheFirstLessonWinsLevelOneAndReturnsToTheMainWindow) {
   test::LogGuard log;
-  test::AllowKnownLogFaults(log);
   MainRoad g;
   ASSERT_TRUE(g.serverUp);
   ASSERT_FALSE(g.builtin.empty()) << g.contentError;

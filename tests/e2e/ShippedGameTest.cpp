@@ -33,9 +33,6 @@ using test::ShippedGame;
 constexpr const char* kPlay = "UI/PlayWindow/NormalPanel/";
 constexpr const char* kBattleGold = "UI/PlayWindow/NormalPanel/Hud/Gold/Icon";
 
-// Lines of ordinary play known to be written: none today, so any error or warning fails.
-void AllowKnownLines(ShippedGame& g) { (void)g; }
-
 // Start level 1 from the level panel and press the start button once it shows.
 ::testing::AssertionResult StartLevelOne(ShippedGame& g) {
   if (std::string p = g.Tap("UI/MainWindow/Pages/LevelPanel/NormalPanel/StartBtn"); !p.empty())
@@ -49,7 +46,6 @@ void AllowKnownLines(ShippedGame& g) { (void)g; }
 
 TEST(ShippedGame, BootsToTheMainWindowWithOneOfEachServiceAndACleanLog) {
   ShippedGame g;
-  AllowKnownLines(g);
   ASSERT_FALSE(g.builtin.empty()) << g.contentError;
   ASSERT_TRUE(g.Boot()) << g.log.Text();
 
@@ -89,7 +85,6 @@ TEST(ShippedGame, BootsToTheMainWindowWithOneOfEachServiceAndACleanLog) {
 
 TEST(ShippedGame, EveryEnemyOfALevelOneBattleGetsItsBarFromTheOverlayTemplate) {
   ShippedGame g({}, false);  // a returning player's battle, not the first-time lesson
-  AllowKnownLines(g);
   ASSERT_FALSE(g.builtin.empty()) << g.contentError;
   ASSERT_TRUE(g.Boot()) << g.log.Text();
   ASSERT_TRUE(StartLevelOne(g));
@@ -122,7 +117,6 @@ TEST(ShippedGame, EveryEnemyOfALevelOneBattleGetsItsBarFromTheOverlayTemplate) {
 
 TEST(ShippedGame, CoinDropsFlyToTheBattleGoldCounter) {
   ShippedGame g({}, false);  // a returning player's battle, not the first-time lesson
-  AllowKnownLines(g);
   ASSERT_FALSE(g.builtin.empty()) << g.contentError;
   ASSERT_TRUE(g.Boot()) << g.log.Text();
   ASSERT_TRUE(StartLevelOne(g));

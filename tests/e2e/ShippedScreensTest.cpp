@@ -37,7 +37,6 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Time.h"
 #include "tests/battle_ui/tutorial/GuideGameWorld.h"
-#include "tests/support/KnownLogFaults.h"
 
 namespace game {
 namespace {
@@ -48,7 +47,6 @@ using guidetest::kPlay;
 class ShippedScreensTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::AllowKnownLogFaults(log);
     builtin = guidetest::WriteBuiltinContent(content, contentError);
     ASSERT_FALSE(builtin.empty()) << contentError;
     game = std::make_unique<GuideGame>(builtin, store.str(), nullptr, false);

@@ -92,12 +92,6 @@ class ShippedFrontEnd {
     BattleCommands::Register(fe);
   }
 
-  /// Let through the lines the shipped game is known to write in ordinary play: none today, so
-  /// any error or warning line fails the run.
-  template <class Guard>
-  static void AllowKnownLines(Guard& log) {
-    (void)log;
-  }
 
   /// Run front-end lines; return what they printed.
   std::string Run(const std::string& lines) {

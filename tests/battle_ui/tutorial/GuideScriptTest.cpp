@@ -22,7 +22,6 @@
 #include "core/services/GameManager.h"
 #include "engine/UIButton.h"
 #include "tests/battle_ui/tutorial/GuideGameWorld.h"
-#include "tests/support/KnownLogFaults.h"
 
 namespace game {
 namespace {
@@ -80,7 +79,6 @@ std::string TapGuide(GuideGame& g) {
 
 TEST_F(GuideScriptTest, LevelOneTeachesPlacingBuyingAndTurningThenNeverAgain) {
   test::LogGuard log;
-  test::AllowKnownLogFaults(log);
   {
     auto g = Start();
     GuideGame& game = *g;
