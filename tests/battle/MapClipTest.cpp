@@ -8,7 +8,7 @@
 
 #include "battle/map/WallMove.h"
 #include "engine/Time.h"
-#include "tests/battle/BattleTestWorld.h"
+#include "tests/support/BattleWorld.h"
 
 namespace game::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "battle/map/MapChecker.h"
 #include "battle/map/MapFile.h"
 #include "core/config/ConfigTables.h"
-#include "tests/battle/BattleTestWorld.h"
+#include "tests/support/BattleWorld.h"
 
 namespace game::test {
 namespace {

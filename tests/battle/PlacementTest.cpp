@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/battle/BattleTestWorld.h"
+#include "tests/support/BattleWorld.h"
 
 namespace game::test {
 namespace {

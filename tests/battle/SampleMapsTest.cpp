@@ -15,7 +15,7 @@
 #include "engine/AssetBundle.h"
 #include "engine/AssetBundleWriter.h"
 #include "engine/TextFrontEnd.h"
-#include "tests/battle/BattleTestWorld.h"
+#include "tests/support/BattleWorld.h"
 
 namespace game::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "core/data/AdvertiseGiftMgr.h"
 #include "engine/SettingsStore.h"
 #include "engine/World.h"
-#include "tests/battle/BattleTestWorld.h"
+#include "tests/support/BattleWorld.h"
 
 namespace game::test {
 namespace {

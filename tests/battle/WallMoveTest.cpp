@@ -6,7 +6,7 @@
 
 #include "battle/map/WallMove.h"
 #include "battle/map/WayPoint.h"
-#include "tests/battle/BattleTestWorld.h"
+#include "tests/support/BattleWorld.h"
 
 namespace game::test {
 namespace {

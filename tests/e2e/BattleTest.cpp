@@ -8,17 +8,18 @@
 #include "battle_ui/wave/WaveSelectCtrl.h"
 #include "core/data/LevelDataMgr.h"
 #include "core/data/PowMgr.h"
-#include "tests/battle/life/SampleBattleWorld.h"
+#include "tests/support/BattleWorld.h"
 
 namespace game {
 namespace {
 
-using test::SampleBattleWorld;
+using test::BattleSetup;
+using test::BattleWorld;
 
 constexpr double kBattleLimit = 900.0;  // game seconds; level 1 takes a few minutes
 
 TEST(Battle, TheBotWinsLevelOne) {
-  SampleBattleWorld b;
+  BattleWorld b{BattleSetup::Shipped()};
   const int pow = b.world.Get<PowMgr>().curPow();
   ASSERT_EQ(b.Prepare(1), "");
   EXPECT_EQ(b.world.Get<PowMgr>().curPow(), pow - 3);
@@ -28,7 +29,7 @@ TEST(Battle, TheBotWinsLevelOne) {
   EXPECT_GT(bot->placedCount, 0);
   // The dialog waits 1.5 s of game time after a win.
   EXPECT_TRUE(b.StepUntil([&] { return b.ui().IsShowByDlg(UIDlgId::ResultDlg); }, 3.0));
-  EXPECT_NEAR(b.world.time().time - b.endTime, 1.5, 2 * SampleBattleWorld::kDt);
+  EXPECT_NEAR(b.world.time().time - b.endTime, 1.5, 2 * BattleWorld::kDt);
   auto* dlg = static_cast<ResultDlg*>(b.ui().FindDlg(UIDlgId::ResultDlg));
   EXPECT_TRUE(dlg->isSuccess);
   EXPECT_EQ(dlg->resultText, "success");
@@ -57,7 +58,7 @@ TEST(Battle, TheBotWinsLevelOne) {
 }
 
 TEST(Battle, APlayerWhoPlacesNothingLosesLevelOne) {
-  SampleBattleWorld b;
+  BattleWorld b{BattleSetup::Shipped()};
   ASSERT_EQ(b.Prepare(1), "");
   const int gold = b.sc->CurLevelGold;
   b.gm().StartGame();
@@ -65,7 +66,7 @@ TEST(Battle, APlayerWhoPlacesNothingLosesLevelOne) {
   EXPECT_EQ(b.outcome, 2);
   EXPECT_LE(b.sc->CurLevelHp, 0);
   EXPECT_TRUE(b.StepUntil([&] { return b.ui().IsShowByDlg(UIDlgId::ResultDlg); }, 3.0));
-  EXPECT_NEAR(b.world.time().time - b.endTime, 1.0, 2 * SampleBattleWorld::kDt);
+  EXPECT_NEAR(b.world.time().time - b.endTime, 1.0, 2 * BattleWorld::kDt);
   EXPECT_FALSE(static_cast<ResultDlg*>(b.ui().FindDlg(UIDlgId::ResultDlg))->isSuccess);
 
   ASSERT_TRUE(b.life().lastReport);
@@ -84,7 +85,7 @@ TEST(Battle, APlayerWhoPlacesNothingLosesLevelOne) {
 // Past level 6 a battle opens the start buff before the first wave and the wave choice after
 // each wave; the bot declines the one and takes a buff from the other, and the battle ends.
 TEST(Battle, TheBotGoesThroughTheStartBuffAndTheWaveChoices) {
-  SampleBattleWorld b;
+  BattleWorld b{BattleSetup::Shipped()};
   auto& levels = b.world.Get<LevelDataMgr>();
   for (int level = 1; level <= 6; ++level) levels.AddLevel(1000);
   ASSERT_EQ(b.Prepare(7), "");

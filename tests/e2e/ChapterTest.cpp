@@ -20,14 +20,15 @@
 #include "core/data/PowMgr.h"
 #include "core/services/CommonParameter.h"
 #include "screens/level/LevelPanel.h"
-#include "tests/battle/life/SampleBattleWorld.h"
+#include "tests/support/BattleWorld.h"
 #include "tests/battle_ui/belt/SpecialBeltWorld.h"
 #include "tests/support/LogGuard.h"
 
 namespace game {
 namespace {
 
-using test::SampleBattleWorld;
+using test::BattleSetup;
+using test::BattleWorld;
 
 constexpr int kChapterLevels = 10;
 // Game seconds any battle may take at most: the longest of the shipped ones takes about three
@@ -75,7 +76,7 @@ void LevelUpAndChooseCards(engine::World& w) {
 
 // Play one normal level with the bot (or without placing anything) from the level panel's
 // preparation to the result dialog's continue button.
-Outcome PlayLevel(SampleBattleWorld& b, int level, bool placeNothing) {
+Outcome PlayLevel(BattleWorld& b, int level, bool placeNothing) {
   Outcome o;
   o.level = level;
   b.world.Get<PowMgr>().AddPow(5, true);  // a player waits for the stamina a battle costs
@@ -101,7 +102,7 @@ Outcome PlayLevel(SampleBattleWorld& b, int level, bool placeNothing) {
 }
 
 // The game scene brings the trap card pictures; the sample battle world has none.
-void AddCardPictures(SampleBattleWorld& b) {
+void AddCardPictures(BattleWorld& b) {
   std::vector<ModeObject> pictures;
   for (const auto* table : {b.config->_trapConfig.get(), b.config->_trapConfigPro.get()})
     for (int id : table->GetCardList())
@@ -140,7 +141,7 @@ class Chapter : public ::testing::Test {
       }
   }
 
-  SampleBattleWorld b;
+  BattleWorld b{BattleSetup::Shipped()};
   test::LogGuard log;
 };
 
@@ -172,7 +173,7 @@ TEST_F(Chapter, APlayerWhoPlacesNothingLosesEveryLevel) {
 
 // Prepare an endless battle on a normal level's map as the endless panel does, and show the
 // battle window.
-void PrepareEndless(SampleBattleWorld& b, int level) {
+void PrepareEndless(BattleWorld& b, int level) {
   b.world.Get<PowMgr>().AddPow(CommonParameter::powNum_Normal_2, true);
   int cost = CommonParameter::powNum_Normal_2;
   ASSERT_TRUE(LevelPanel::PayStamina(b.world, cost));

@@ -121,7 +121,7 @@ class MiniBombPlayer {
   int dropped = 0;
 
   void Frame() {
-    wait_ -= test::SampleBattleWorld::kDt;
+    wait_ -= test::BattleWorld::kDt;
     if (wait_ > 0.0) return;
     UITrapDrag* card = nullptr;
     for (const auto& r : b_.belt()->trapList)

@@ -36,35 +36,35 @@ TEST(EnemyActor, WalksThePathAndCostsTheHouseOnePointWithoutGold) {
   // Nine units at speed 1: the end comes a little after 9 s.
   w.Seconds(8.5);
   EXPECT_TRUE(w.Live(e));
-  EXPECT_EQ(w.b.sc->CurLevelHp, 10);
+  EXPECT_EQ(w.sc->CurLevelHp, 10);
   w.Seconds(1.0);
   EXPECT_FALSE(w.Live(e));
-  EXPECT_EQ(w.b.sc->CurLevelHp, 9);
-  EXPECT_EQ(w.b.sc->CurLevelGold, 0);
+  EXPECT_EQ(w.sc->CurLevelHp, 9);
+  EXPECT_EQ(w.sc->CurLevelGold, 0);
   EXPECT_EQ(e->m_BehaviourState, EnemyBehaviourState::Die);
 }
 
 TEST(EnemyActor, AtTheEndAShieldPointIsTakenFirst) {
   EnemyWorld w;
-  w.b.sc->extraLevelHp = 1;
+  w.sc->extraLevelHp = 1;
   EnemyBase* e = w.Spawn(EnemyWorld::At(8.95f, 1), EnemyWorld::Row(), 0, 8);
   e->FinishAppenceBehaviour();
   w.Seconds(0.5);
   EXPECT_FALSE(w.Live(e));
-  EXPECT_EQ(w.b.sc->extraLevelHp, 0);
-  EXPECT_EQ(w.b.sc->CurLevelHp, 10);
+  EXPECT_EQ(w.sc->extraLevelHp, 0);
+  EXPECT_EQ(w.sc->CurLevelHp, 10);
 }
 
 TEST(EnemyActor, ABossAtTheEndLosesTheBattle) {
   EnemyWorld w;
   bool won = true;
-  w.b.gm().OnGameOver.Add([&](bool ok) { won = ok; });
+  w.gm().OnGameOver.Add([&](bool ok) { won = ok; });
   EnemyBase* e = w.Spawn(EnemyWorld::At(8.95f, 1), EnemyWorld::Row(100, EnemyType::Boss), 0, 8);
   e->FinishAppenceBehaviour();
   w.Seconds(0.5);
-  EXPECT_FALSE(w.b.gm().IsPlaying());
+  EXPECT_FALSE(w.gm().IsPlaying());
   EXPECT_FALSE(won);
-  EXPECT_EQ(w.b.sc->CurLevelHp, 10);
+  EXPECT_EQ(w.sc->CurLevelHp, 10);
 }
 
 TEST(EnemyActor, AnyFactorAtZeroStopsTheWalk) {
@@ -123,7 +123,7 @@ TEST(EnemyActor, EnablingResetsTheSpeedFactorsButTheJumpers) {
 
 TEST(EnemyActor, ASpecialLevelSlowsEveryClipAndTheAppearance) {
   EnemyWorld w;
-  w.b.sc->IsSpecialLevel = true;
+  w.sc->IsSpecialLevel = true;
   EnemyBase* e = w.Spawn(EnemyWorld::At(0, 1));
   EXPECT_FLOAT_EQ(e->clipSpeedF, 0.8f);
   const engine::AnimationState* s = e->m_anim->GetState("Appearance");
@@ -147,17 +147,17 @@ TEST(EnemyActor, SpawnedOverWaterOrAHoleDiesTheTerrainDeath) {
     EnemyWorld w;
     EnemyBase* e = w.Spawn(pos, EnemyWorld::Row(), 0, 0, false);
     ASSERT_TRUE(e->IsDied());
-    EXPECT_EQ(w.b.sc->SpecialDieNumber, 1);
+    EXPECT_EQ(w.sc->SpecialDieNumber, 1);
     w.Seconds(1.1);
     EXPECT_FALSE(w.Live(e));
-    EXPECT_EQ(w.b.sc->CurLevelGold, 4);
+    EXPECT_EQ(w.sc->CurLevelGold, 4);
   }
 }
 
 TEST(EnemyActor, TurnsOfFiveDegreesOrLessStartNoTween) {
   EnemyWorld w;
   EnemyBase* e = w.Walker();
-  auto& tweens = w.b.world.Get<engine::TweenManager>();
+  auto& tweens = w.world.Get<engine::TweenManager>();
   w.Step(40);  // the first turn has ended
   struct Case {
     float degrees;
@@ -208,7 +208,7 @@ TEST(EnemyActor, InitDataForgetsTheTimersOfTheLastLife) {
   EnemyBase* e = w.Walker();
   bool fired = false;
   e->AddTimer("Old", 0.5f, [&] { fired = true; });
-  w.b.world.Get<PoolManager>().RecycleObject(e->gameObject());
+  w.world.Get<PoolManager>().RecycleObject(e->gameObject());
   EnemyBase* again = w.Spawn(EnemyWorld::At(0, 1));
   ASSERT_EQ(again, e);
   w.Seconds(1.0);
@@ -223,7 +223,7 @@ TEST(EnemyActor, TheCellUnderAnEnemyMatchesTheMapsOwnLookup) {
                                     {20, 0, 20},     {2.0f, 0, 4.49f}, {3.5f, 0, 4.0f}};
   for (engine::Vector3 p : points) {
     SCOPED_TRACE(testing::Message() << p.x << ", " << p.z);
-    EXPECT_EQ(EnemyBase::CellIdUnder(*w.map, p), w.map->GetMapIdByPos(p));
+    EXPECT_EQ(EnemyBase::CellIdUnder(*w.map(), p), w.map()->GetMapIdByPos(p));
   }
 }
 
@@ -239,21 +239,21 @@ TEST(EnemyActor, AnEnemyKnowsItsCellEveryFrame) {
 TEST(EnemyActor, AChapterWithoutAMaterialKeepsTheNormalOneAndLogs) {
   EnemyWorld w;
   services_test::LogCatcher log;
-  auto& lib = w.b.world.Get<engine::MaterialLibrary>();
+  auto& lib = w.world.Get<engine::MaterialLibrary>();
   auto* base = w.chickenTemplate->GetComponent<EnemyBase>();
   base->m_MaterialList = {lib.Create("Chapter1")};
-  w.b.levels->_list.back().chapterId = 2;
+  w.levels->_list.back().chapterId = 2;
   EnemyBase* e = w.Spawn(EnemyWorld::At(0, 1));
   EXPECT_EQ(e->normalMat->name(), "Normal");
   EXPECT_TRUE(log.Has(engine::LogLevel::Error, "no material for chapter 2"));
-  w.b.levels->_list.back().chapterId = 1;
+  w.levels->_list.back().chapterId = 1;
   EnemyBase* f = w.Spawn(EnemyWorld::At(0, 1));
   EXPECT_EQ(f->normalMat->name(), "Chapter1");
 }
 
 TEST(EnemyActor, TheBlackSecretStateDressesNewEnemiesAsGhosts) {
   EnemyWorld w;
-  w.b.world.Get<SecretComboMgr>().ChangeSecretState(GameSecretState::Black);
+  w.world.Get<SecretComboMgr>().ChangeSecretState(GameSecretState::Black);
   EnemyBase* e = w.Spawn(EnemyWorld::At(0, 1));
   auto* body = e->m_Mode->FindChild("Body")->GetComponent<engine::Renderer>();
   EXPECT_EQ(body->sharedMaterial()->name(), "Ghost");

@@ -61,11 +61,11 @@ TEST(EnemyDamage, TheBattleFactorAndTheEndlessDebuffScaleEveryHit) {
     row.value = 30;
     debuffs->_list.push_back(row);
     debuffs->initDict();
-    w.b.world.Get<DataTables>().SetDeBuffConfig(debuffs);
-    w.b.world.settings().SetString(LevelDataMgr::Key_Wickmere_EndlessLevelData, "1,1/22");
-    w.b.world.Set(std::make_unique<LevelDataMgr>(w.b.world));
-    w.b.sc->AllInDamageUpPercent = c.allIn;
-    w.b.sc->IsEndlessLevel = c.endless;
+    w.world.Get<DataTables>().SetDeBuffConfig(debuffs);
+    w.world.settings().SetString(LevelDataMgr::Key_Wickmere_EndlessLevelData, "1,1/22");
+    w.world.Set(std::make_unique<LevelDataMgr>(w.world));
+    w.sc->AllInDamageUpPercent = c.allIn;
+    w.sc->IsEndlessLevel = c.endless;
     EnemyBase* e = w.Walker();
     e->CutHp(c.hit, 0, false, false, nullptr);
     EXPECT_NEAR(100.0f - e->curHp, c.expected, 1e-3f);
@@ -81,13 +81,13 @@ TEST(EnemyDamage, AKillPaysTheKillPricePlusTheExtraGold) {
   for (Case c : {Case{1, 0, 4}, Case{7, 0, 2}, Case{1, 5, 9}, Case{7, 5, 7}, Case{56, 0, 4}}) {
     SCOPED_TRACE(c.enemyId);
     EnemyWorld w;
-    w.b.sc->curExtraLevelGold = c.extra;
+    w.sc->curExtraLevelGold = c.extra;
     EnemyBase* e = w.Walker();
     e->enemyId = c.enemyId;
     e->CutHp(150.0f, 0, false, false, nullptr);
     EXPECT_TRUE(e->IsDied());
     EXPECT_FALSE(w.Live(e));
-    EXPECT_EQ(w.b.sc->CurLevelGold, c.gold);
+    EXPECT_EQ(w.sc->CurLevelGold, c.gold);
   }
 }
 
@@ -97,7 +97,7 @@ TEST(EnemyDamage, AnEnemyIdOutsideThePriceTablePaysNothing) {
   e->enemyId = 100;
   e->Die(false);
   EXPECT_FALSE(w.Live(e));
-  EXPECT_EQ(w.b.sc->CurLevelGold, 0);
+  EXPECT_EQ(w.sc->CurLevelGold, 0);
 }
 
 TEST(EnemyDamage, AnEnemyDiesAndPaysOnce) {
@@ -114,8 +114,8 @@ TEST(EnemyDamage, AnEnemyDiesAndPaysOnce) {
   e->Die(true);
   EXPECT_EQ(deaths, 1);
   EXPECT_EQ(hits, 1);
-  EXPECT_EQ(w.b.sc->CurLevelGold, 4);
-  EXPECT_EQ(w.spawner->curDieEnemyNumber, 1);
+  EXPECT_EQ(w.sc->CurLevelGold, 4);
+  EXPECT_EQ(w.spawner()->curDieEnemyNumber, 1);
 }
 
 TEST(EnemyDamage, ALethalTickDuringTheSinkChangesNothing) {
@@ -125,12 +125,12 @@ TEST(EnemyDamage, ALethalTickDuringTheSinkChangesNothing) {
   e->Die(true);
   w.Seconds(0.9);
   EXPECT_TRUE(w.Live(e));
-  EXPECT_EQ(w.b.sc->CurLevelGold, 0);
+  EXPECT_EQ(w.sc->CurLevelGold, 0);
   w.Seconds(0.3);
   EXPECT_FALSE(w.Live(e));
-  EXPECT_EQ(w.b.sc->CurLevelGold, 4);
-  EXPECT_EQ(w.spawner->curDieEnemyNumber, 1);
-  EXPECT_EQ(w.b.sc->SpecialDieNumber, 1);
+  EXPECT_EQ(w.sc->CurLevelGold, 4);
+  EXPECT_EQ(w.spawner()->curDieEnemyNumber, 1);
+  EXPECT_EQ(w.sc->SpecialDieNumber, 1);
 }
 
 TEST(EnemyDamage, TheGoldFactorysEarlyDieStateStillGetsTheOrdinaryDeath) {
@@ -139,7 +139,7 @@ TEST(EnemyDamage, TheGoldFactorysEarlyDieStateStillGetsTheOrdinaryDeath) {
   e->m_BehaviourState = EnemyBehaviourState::Die;
   e->Die(false);
   EXPECT_FALSE(w.Live(e));
-  EXPECT_EQ(w.b.sc->CurLevelGold, 4);
+  EXPECT_EQ(w.sc->CurLevelGold, 4);
 }
 
 TEST(EnemyDamage, AStaleSinkNeverRemovesTheNextLifeOfThePooledObject) {
@@ -148,23 +148,23 @@ TEST(EnemyDamage, AStaleSinkNeverRemovesTheNextLifeOfThePooledObject) {
   e->Die(true);
   // The scene is cleared half-way through the sink, and the object is reused at once.
   w.Seconds(0.5);
-  w.spawner->ClearEnemyList();
+  w.spawner()->ClearEnemyList();
   EnemyBase* again = w.Spawn(EnemyWorld::At(0, 1));
   ASSERT_EQ(again, e);
   w.Seconds(2.0);
   EXPECT_TRUE(w.Live(again));
   EXPECT_FALSE(again->IsDied());
-  EXPECT_EQ(w.b.sc->CurLevelGold, 0);
-  EXPECT_EQ(w.spawner->curDieEnemyNumber, 0);
+  EXPECT_EQ(w.sc->CurLevelGold, 0);
+  EXPECT_EQ(w.spawner()->curDieEnemyNumber, 0);
 }
 
 TEST(EnemyDamage, AKillOfAnEnemyNoLongerOnTheListPaysNothing) {
   EnemyWorld w;
   EnemyBase* e = w.Walker();
-  w.spawner->enemyList.clear();
+  w.spawner()->enemyList.clear();
   e->Die(false);
-  EXPECT_EQ(w.b.sc->CurLevelGold, 0);
-  EXPECT_EQ(w.spawner->curDieEnemyNumber, 0);
+  EXPECT_EQ(w.sc->CurLevelGold, 0);
+  EXPECT_EQ(w.spawner()->curDieEnemyNumber, 0);
 }
 
 TEST(EnemyDamage, TheTerrainDeathShowsTheSplashOfTheMap) {
@@ -177,13 +177,13 @@ TEST(EnemyDamage, TheTerrainDeathShowsTheSplashOfTheMap) {
                  Case{5, true, "Water"}}) {
     SCOPED_TRACE(c.chapter);
     EnemyWorld w;
-    w.b.mc->effectDrowing_1 = w.b.world.CreateTemplate("Water");
-    w.b.mc->effectDrowing_2 = w.b.world.CreateTemplate("Lava");
-    w.b.mc->curLevelInfo.chapterId = c.chapter;
-    w.b.mc->isNormalLevel = !c.special;
+    w.mc->effectDrowing_1 = w.world.CreateTemplate("Water");
+    w.mc->effectDrowing_2 = w.world.CreateTemplate("Lava");
+    w.mc->curLevelInfo.chapterId = c.chapter;
+    w.mc->isNormalLevel = !c.special;
     EnemyBase* e = w.Walker();
     e->Die(true);
-    auto& pools = w.b.world.Get<PoolManager>();
+    auto& pools = w.world.Get<PoolManager>();
     EXPECT_TRUE(pools.FindPool(c.splash));
     EXPECT_FALSE(pools.FindPool(std::string(c.splash) == "Water" ? "Lava" : "Water"));
   }
@@ -205,12 +205,12 @@ TEST(EnemyDamage, TerrainMasterAddsTwentyGoldByItsChance) {
     row.upValue = c.upValue;
     skills->_list.push_back(row);
     skills->initDict();
-    w.b.world.Get<DataTables>().SetTrapSkillConfig(skills);
-    w.b.world.settings().SetString(TrapSkillDataMgr::Key_Wickmere_TrapSkillData22, "104,1/");
+    w.world.Get<DataTables>().SetTrapSkillConfig(skills);
+    w.world.settings().SetString(TrapSkillDataMgr::Key_Wickmere_TrapSkillData22, "104,1/");
     EnemyBase* e = w.Walker();
     e->Die(true);
     w.Seconds(1.2);
-    EXPECT_EQ(w.b.sc->CurLevelGold, c.gold);
+    EXPECT_EQ(w.sc->CurLevelGold, c.gold);
   }
 }
 
@@ -232,10 +232,10 @@ TEST(EnemyDamage, TheHurtLevelFollowsTheBlowSize) {
 TEST(EnemyDamage, AShortHurtLevelListFallsBackToItsFirstEntry) {
   EnemyWorld w;
   EnemyBase* e = w.Walker();
-  w.b.mc->m_hurtLevel = {{HurtLevel::Level::Normal, 7.0f}};
+  w.mc->m_hurtLevel = {{HurtLevel::Level::Normal, 7.0f}};
   EXPECT_FLOAT_EQ(e->PowerByHurt(200.0f, 90.0f), 7.0f);
   EXPECT_FLOAT_EQ(e->PowerByHurt(61.0f, 90.0f), 7.0f);
-  w.b.mc->m_hurtLevel.clear();
+  w.mc->m_hurtLevel.clear();
   EXPECT_FLOAT_EQ(e->PowerByHurt(61.0f, 90.0f), 1.0f);
 }
 
@@ -253,7 +253,7 @@ TEST(EnemyDamage, PartsBreakAtTheThirdsOfFullHp) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hpLeft);
     EnemyWorld w;
-    engine::GameObject* t = LoadTemplate(w.b.world, kBrokenChicken);
+    engine::GameObject* t = LoadTemplate(w.world, kBrokenChicken);
     EnemyBase* e = w.Spawn(EnemyWorld::At(0, 1), EnemyWorld::Row(), 0, 0, true, 1.0f, 1.0f, t);
     e->CutHp(90.0f - c.hpLeft, 0, false, false, nullptr);
     auto* broken = e->GetComponent<EnemyBroken>();
@@ -266,12 +266,12 @@ TEST(EnemyDamage, PartsBreakAtTheThirdsOfFullHp) {
 
 TEST(EnemyDamage, ABreakingPartThrowsAPooledPieceAndHidesItself) {
   EnemyWorld w;
-  engine::GameObject* t = LoadTemplate(w.b.world, kBrokenChicken);
+  engine::GameObject* t = LoadTemplate(w.world, kBrokenChicken);
   EnemyBase* e = w.Spawn(EnemyWorld::At(0, 1), EnemyWorld::Row(), 0, 0, true, 1.0f, 1.0f, t);
   e->CutHp(95.0f, 0, false, false, nullptr);  // a killing blow: every group, power 3
   engine::GameObject* hat = t->FindChild("Model/Hat");
   ASSERT_TRUE(hat);
-  PoolSpawn* pieces = w.b.world.Get<PoolManager>().FindPool("Piece");
+  PoolSpawn* pieces = w.world.Get<PoolManager>().FindPool("Piece");
   ASSERT_TRUE(pieces);
   EXPECT_FALSE(e->gameObject()->FindChild("Model/Tail")->activeSelf());
   // A new life makes the model whole again.
@@ -297,15 +297,15 @@ TEST(EnemyDamage, AHitOfNothingStillCounts) {
   e->OnCutHpAction.Add([&](float f) { fraction = f; });
   e->CutHp(0.0f, 0, false, false, nullptr);
   EXPECT_EQ(fraction, 1.0f);
-  EXPECT_TRUE(w.b.world.Get<PoolManager>().FindPool("Feather"));
+  EXPECT_TRUE(w.world.Get<PoolManager>().FindPool("Feather"));
 }
 
 TEST(EnemyDamage, AContinuousHitShowsTheLongFeathers) {
   EnemyWorld w;
   EnemyBase* e = w.Walker();
   e->Hurt_Furnace(1.0f);
-  EXPECT_TRUE(w.b.world.Get<PoolManager>().FindPool("FeatherLong"));
-  EXPECT_FALSE(w.b.world.Get<PoolManager>().FindPool("Feather"));
+  EXPECT_TRUE(w.world.Get<PoolManager>().FindPool("FeatherLong"));
+  EXPECT_FALSE(w.world.Get<PoolManager>().FindPool("Feather"));
 }
 
 TEST(EnemyDamage, ABuffedWallThornKillBlastsTheCellsAround) {
@@ -317,7 +317,7 @@ TEST(EnemyDamage, ABuffedWallThornKillBlastsTheCellsAround) {
   EnemyBase* dying = w.Spawn(EnemyWorld::At(4, 5));
   dying->Die(true);
   w.Step();
-  auto* thorn = w.b.world.CreateObject("Thorn")->AddComponent<TrapBox_WallThorn>();
+  auto* thorn = w.world.CreateObject("Thorn")->AddComponent<TrapBox_WallThorn>();
   thorn->m_TrapInfo.damage = 200.0f;
   thorn->isSpecialBuff = true;
   victim->curHp = 1.0f;
@@ -329,7 +329,7 @@ TEST(EnemyDamage, ABuffedWallThornKillBlastsTheCellsAround) {
   EXPECT_TRUE(near2->IsDied());
   EXPECT_FALSE(far->IsDied());
   EXPECT_FLOAT_EQ(far->curHp, 100.0f);
-  EXPECT_EQ(w.b.sc->CurLevelGold, 12);
+  EXPECT_EQ(w.sc->CurLevelGold, 12);
 }
 
 TEST(EnemyDamage, AWallThornWithoutItsBuffBlastsNothing) {
@@ -337,7 +337,7 @@ TEST(EnemyDamage, AWallThornWithoutItsBuffBlastsNothing) {
   EnemyBase* victim = w.Spawn(EnemyWorld::At(4, 4));
   EnemyBase* near1 = w.Spawn(EnemyWorld::At(5, 5));
   w.Step();
-  auto* thorn = w.b.world.CreateObject("Thorn")->AddComponent<TrapBox_WallThorn>();
+  auto* thorn = w.world.CreateObject("Thorn")->AddComponent<TrapBox_WallThorn>();
   thorn->m_TrapInfo.damage = 200.0f;
   victim->Hurt_WallThorn(150.0f, thorn);
   EXPECT_TRUE(victim->IsDied());

@@ -19,19 +19,19 @@ const engine::Color kGreen{0, 1, 0, 1}, kYellow{1, 1, 0, 1}, kRed{1, 0, 0, 1};
 /// A bar with its fill, trailing fill, number and the bands 1.0 green, 0.5 yellow, 0.2 red.
 struct Bar {
   explicit Bar(EnemyWorld& w, engine::GameObject* target = nullptr) {
-    go = w.b.world.CreateObject("Bar");
+    go = w.world.CreateObject("Bar");
     go->SetActive(false);
-    engine::GameObject* load = w.b.world.CreateObject("Load", &go->transform());
-    fill = w.b.world.CreateObject("Fill", &load->transform())->AddComponent<engine::UIImage>();
-    white = w.b.world.CreateObject("White", &load->transform())->AddComponent<engine::UIImage>();
-    text = w.b.world.CreateObject("Text", &load->transform())->AddComponent<engine::UIText>();
+    engine::GameObject* load = w.world.CreateObject("Load", &go->transform());
+    fill = w.world.CreateObject("Fill", &load->transform())->AddComponent<engine::UIImage>();
+    white = w.world.CreateObject("White", &load->transform())->AddComponent<engine::UIImage>();
+    text = w.world.CreateObject("Text", &load->transform())->AddComponent<engine::UIText>();
     bar = go->AddComponent<EnemyHp>();
     bar->loadGo = load;
     bar->hpImage = fill;
     bar->whiteFillImage = white;
     bar->hpText = text;
     bar->hPMessages = {{kGreen, 1.0f}, {kYellow, 0.5f}, {kRed, 0.2f}};
-    engine::GameObject* t = target ? target : w.b.world.CreateObject("Target");
+    engine::GameObject* t = target ? target : w.world.CreateObject("Target");
     bar->InitData(t->transform());
     go->SetActive(true);
   }
@@ -84,12 +84,12 @@ TEST(EnemyHp, TwoHitsKeepTheBarUpUntilTwoSecondsAfterTheSecond) {
 
 TEST(EnemyHp, ABarWithoutBandsStaysWhite) {
   EnemyWorld w;
-  engine::GameObject* go = w.b.world.CreateObject("Bar");
+  engine::GameObject* go = w.world.CreateObject("Bar");
   go->SetActive(false);
-  auto* fill = w.b.world.CreateObject("Fill", &go->transform())->AddComponent<engine::UIImage>();
+  auto* fill = w.world.CreateObject("Fill", &go->transform())->AddComponent<engine::UIImage>();
   auto* bar = go->AddComponent<EnemyHp>();
   bar->hpImage = fill;
-  bar->InitData(w.b.world.CreateObject("Target")->transform());
+  bar->InitData(w.world.CreateObject("Target")->transform());
   go->SetActive(true);
   bar->UpdateMonsterHP(10, 100);
   EXPECT_EQ(fill->color, engine::Color::white());
@@ -105,8 +105,8 @@ TEST(EnemyHp, ABarLeavesWithItsEnemy) {
   // The scene clear recycles every enemy without a removal event: both bars go.
   const Case cases[] = {
       {"killed", [](EnemyWorld&, EnemyBase* e) { e->Die(false); }, true},
-      {"scene cleared", [](EnemyWorld& w, EnemyBase*) { w.spawner->ClearEnemyList(); }, false},
-      {"object destroyed", [](EnemyWorld& w, EnemyBase* e) { w.b.world.Destroy(e->gameObject()); },
+      {"scene cleared", [](EnemyWorld& w, EnemyBase*) { w.spawner()->ClearEnemyList(); }, false},
+      {"object destroyed", [](EnemyWorld& w, EnemyBase* e) { w.world.Destroy(e->gameObject()); },
        true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -125,12 +125,12 @@ TEST(EnemyHp, ABarLeavesWithItsEnemy) {
 
 TEST(EnemyHp, ABrokenGroupRequestBreaksEveryEarlierGroupOnce) {
   EnemyWorld w;
-  engine::GameObject* go = w.b.world.CreateObject("Model");
+  engine::GameObject* go = w.world.CreateObject("Model");
   auto* broken = go->AddComponent<EnemyBroken>();
-  engine::GameObject* prefab = w.b.world.CreateTemplate("Piece");
+  engine::GameObject* prefab = w.world.CreateTemplate("Piece");
   std::vector<engine::GameObject*> parts;
   for (int g = 0; g < 3; ++g) {
-    engine::GameObject* part = w.b.world.CreateObject("P" + std::to_string(g), &go->transform());
+    engine::GameObject* part = w.world.CreateObject("P" + std::to_string(g), &go->transform());
     parts.push_back(part);
     EnemyBroken::GroupParts group;
     group.m_listParts.push_back({part, part, prefab});
@@ -141,24 +141,24 @@ TEST(EnemyHp, ABrokenGroupRequestBreaksEveryEarlierGroupOnce) {
     EXPECT_TRUE(broken->listGrounpParts[static_cast<size_t>(g)].isBroken);
     EXPECT_FALSE(parts[static_cast<size_t>(g)]->activeSelf());
   }
-  PoolSpawn* pool = w.b.world.Get<PoolManager>().FindPool("Piece");
+  PoolSpawn* pool = w.world.Get<PoolManager>().FindPool("Piece");
   ASSERT_TRUE(pool);
-  const size_t objects = w.b.world.ObjectCount();
+  const size_t objects = w.world.ObjectCount();
   broken->Broken(1, 5.0f);
   broken->Broken(7, 5.0f);
   broken->Broken(-1, 5.0f);
-  EXPECT_EQ(w.b.world.ObjectCount(), objects);
+  EXPECT_EQ(w.world.ObjectCount(), objects);
   broken->SetPrefabMaterial(nullptr);
   for (engine::GameObject* p : parts) EXPECT_TRUE(p->activeSelf());
 }
 
 TEST(EnemyHp, TheModelOfTheLevelsDifficultyIsShown) {
   EnemyWorld w;
-  engine::GameObject* go = w.b.world.CreateObject("Enemy");
+  engine::GameObject* go = w.world.CreateObject("Enemy");
   auto* ctrl = go->AddComponent<EnemyElementCtrl>();
   std::vector<engine::GameObject*> modes;
   for (int d = 1; d <= 2; ++d) {
-    engine::GameObject* m = w.b.world.CreateObject("Mode" + std::to_string(d), &go->transform());
+    engine::GameObject* m = w.world.CreateObject("Mode" + std::to_string(d), &go->transform());
     modes.push_back(m);
     ctrl->difficultyElements.push_back({d, m, m->AddComponent<engine::Animation>(), m, nullptr});
   }
@@ -186,10 +186,10 @@ TEST(EnemyHp, TheHouseDisplayShowsInfinityAboveAHundred) {
     float fill;
   };
   EnemyWorld w;
-  engine::GameObject* go = w.b.world.CreateObject("House");
+  engine::GameObject* go = w.world.CreateObject("House");
   auto* house = go->AddComponent<EnemyHouseHp>();
-  house->hpText = w.b.world.CreateObject("Text", &go->transform())->AddComponent<engine::UIText>();
-  house->hpFillImage = w.b.world.CreateObject("Fill", &go->transform())->AddComponent<engine::UIImage>();
+  house->hpText = w.world.CreateObject("Text", &go->transform())->AddComponent<engine::UIText>();
+  house->hpFillImage = w.world.CreateObject("Fill", &go->transform())->AddComponent<engine::UIImage>();
   for (Case c : {Case{1000, 1000, "∞", 270, 1.0f}, Case{30, 50, "30", 210, 0.6f},
                  Case{0, 10, "0", 210, 0.0f}, Case{5, 0, "5", 210, 0.0f}}) {
     SCOPED_TRACE(c.text);

@@ -13,7 +13,7 @@ namespace {
 /// Record the frames (as seconds) at which an enemy loses hit points.
 struct HitLog {
   explicit HitLog(EnemyBase* e, EnemyWorld& w) : world(w) {
-    e->OnCutHpAction.Add([this](float) { times.push_back(world.b.world.time().time); });
+    e->OnCutHpAction.Add([this](float) { times.push_back(world.world.time().time); });
   }
   EnemyWorld& world;
   std::vector<double> times;
@@ -31,7 +31,7 @@ TEST(EnemyStatus, BurnTicksAndARefreshExtendsWithoutDelayingTheNextTick) {
     EnemyWorld w;
     EnemyBase* e = w.Walker();
     HitLog log(e, w);
-    const double t0 = w.b.world.time().time;
+    const double t0 = w.world.time().time;
     e->RefreshBurnDebuff(3.0f, 1.0f, 5.0f, nullptr);
     if (c.refreshAt > 0) {
       w.Seconds(c.refreshAt);
@@ -68,7 +68,7 @@ TEST(EnemyStatus, ABleedTickThatKillsIsAnOrdinaryDeathWithReward) {
   w.Seconds(1.1);
   EXPECT_TRUE(e->IsDied());
   EXPECT_FALSE(w.Live(e));
-  EXPECT_EQ(w.b.sc->CurLevelGold, 4);
+  EXPECT_EQ(w.sc->CurLevelGold, 4);
 }
 
 TEST(EnemyStatus, TheThumbtackStunsOnlyForItsTime) {

@@ -81,7 +81,7 @@ TEST(EnemyTemplates, LoadIntoFillsTheEnemyModelList) {
 TEST(EnemyTemplates, ASpawnedSampleChickenWalksAndDies) {
   EnemyWorld w;
   engine::GameObject* normal = nullptr;
-  for (engine::GameObject* t : EnemyTemplates::LoadFolder(w.b.world, kEnemies, nullptr))
+  for (engine::GameObject* t : EnemyTemplates::LoadFolder(w.world, kEnemies, nullptr))
     if (t->name() == "Chicken_Normal") normal = t;
   ASSERT_TRUE(normal);
   EnemyBase* e = w.Spawn(EnemyWorld::At(0, 1), EnemyWorld::Row(), 0, 0, true, 1, 1, normal);
@@ -89,13 +89,13 @@ TEST(EnemyTemplates, ASpawnedSampleChickenWalksAndDies) {
   EXPECT_GT(e->transform().position().x, 0.5f);
   e->Hurt_Normal(1000.0f, 0);
   EXPECT_FALSE(w.Live(e));
-  EXPECT_EQ(w.b.sc->CurLevelGold, 4);
+  EXPECT_EQ(w.sc->CurLevelGold, 4);
 }
 
 TEST(EnemyTemplates, AHealingTotemHealsTheChickensAroundButNotItself) {
   EnemyWorld w;
   engine::GameObject *totemT = nullptr, *chickenT = nullptr;
-  for (engine::GameObject* t : EnemyTemplates::LoadFolder(w.b.world, kEnemies, nullptr)) {
+  for (engine::GameObject* t : EnemyTemplates::LoadFolder(w.world, kEnemies, nullptr)) {
     if (t->name() == "Chicken_TotemHp") totemT = t;
     if (t->name() == "Chicken_Normal") chickenT = t;
   }

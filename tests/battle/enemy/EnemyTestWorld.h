@@ -1,24 +1,11 @@
 #pragma once
-// A battle scene with a map for enemy tests: the battle state, the map controller and a built
-// 10 x 10 map with water, a hole and a wall, a running battle, and a test chicken template
-// (100 hit points, speed 1, the clips the actor plays). Enemies are spawned straight onto the
-// spawner's live list, as the spawner does, and frames are stepped at 1/32 s.
-#include <string>
+// The hand-made battle world for the enemy tests: a built 10 x 10 map with water, a hole and a
+// wall, a running battle, and a test chicken template (100 hit points, speed 1, the clips the
+// actor plays).
 #include <string_view>
-#include <vector>
 
-#include <gtest/gtest.h>
-
-#include "battle/enemy/EnemyBase.h"
-#include "battle/enemy/EnemyComponents.h"
-#include "battle/enemy/EnemySpawner.h"
-#include "core/services/PoolManager.h"
-#include "core/services/ServiceComponents.h"
-#include "engine/EngineComponents.h"
-#include "engine/Layers.h"
 #include "engine/PhysicsWorld.h"
-#include "engine/TemplateLoader.h"
-#include "tests/battle/BattleTestWorld.h"
+#include "tests/support/BattleWorld.h"
 
 namespace game::test {
 
@@ -70,64 +57,28 @@ inline constexpr std::string_view kTestChicken = R"({
   ]
 })";
 
-/// Build a template from JSON text; fails the test when it does not load.
-inline engine::GameObject* LoadTemplate(engine::World& world, std::string_view text) {
-  engine::RegisterEngineComponents();
-  RegisterServiceComponents();
-  RegisterEnemyComponents();
-  engine::TemplateLoadOptions opts;
-  opts.layerByName = [](std::string_view n) { return engine::Layers::NameToLayer(n); };
-  std::string error;
-  engine::GameObject* t = engine::TemplateLoader::LoadText(world, text, &error, opts);
-  EXPECT_TRUE(t) << error;
-  return t;
-}
-
-class EnemyWorld {
+class EnemyWorld : public BattleWorld {
  public:
   explicit EnemyWorld(std::string_view chicken = kTestChicken) {
-    b.AddMap(kEnemyMap);
-    b.AddLevel(1, "EnemyGrid");
-    b.sc->CurLevel = 1;
-    b.mc->CreateMap(1);
-    map = b.mc->m_MapClip.Get();
-    spawner = b.mc->m_EnemySpawner.Get();
-    EXPECT_TRUE(map && spawner);
-    b.mc->m_hurtLevel = {{HurtLevel::Level::Normal, 1.0f},
-                         {HurtLevel::Level::Medium, 2.0f},
-                         {HurtLevel::Level::ULtra, 3.0f}};
-    b.sc->m_TotalLevelHp = b.sc->CurLevelHp = 10;
-    b.sc->CurLevelGold = 0;
-    chickenTemplate = LoadTemplate(b.world, chicken);
-    b.world.Get<engine::PhysicsWorld>();
-    b.gm().StartGame();
-  }
-
-  /// Return an enemy row.
-  static EnemyInfo Row(int enemyId = 1, EnemyType type = EnemyType::Normal,
-                       EnemyVerticalState state = EnemyVerticalState::Ground) {
-    EnemyInfo info;
-    info.enemyId = enemyId;
-    info.enemyType = type;
-    info.normalState = state;
-    return info;
+    BuildMap(kEnemyMap);
+    mc->m_hurtLevel = {{HurtLevel::Level::Normal, 1.0f},
+                       {HurtLevel::Level::Medium, 2.0f},
+                       {HurtLevel::Level::ULtra, 3.0f}};
+    sc->m_TotalLevelHp = sc->CurLevelHp = 10;
+    sc->CurLevelGold = 0;
+    chickenTemplate = LoadTemplate(world, chicken);
+    world.Get<engine::PhysicsWorld>();
+    gm().StartGame();
   }
 
   /// Return the walking position over a cell.
   static engine::Vector3 At(float x, float y) { return {x, 0.5f, y}; }
 
-  /// Spawn an enemy of a template at a position, put it on the live list and set it up.
+  /// Spawn an enemy (the test chicken unless templ) at a position and set it up.
   EnemyBase* Spawn(engine::Vector3 pos, const EnemyInfo& info = Row(), int wayId = 0,
                    int pointId = 0, bool isNormal = true, float speedUp = 1.0f, float hpUp = 1.0f,
                    engine::GameObject* templ = nullptr) {
-    engine::GameObject* go = b.world.Get<PoolManager>().GetObject(templ ? templ : chickenTemplate,
-                                                                  &spawner->transform());
-    go->transform().SetPosition(pos);
-    go->SetActive(true);
-    spawner->enemyList.emplace_back(go);
-    auto* e = go->GetComponent<EnemyBase>();
-    e->InitData(wayId, speedUp, hpUp, info, pointId, isNormal);
-    return e;
+    return SpawnEnemy(templ ? templ : chickenTemplate, pos, info, wayId, pointId, isNormal, speedUp, hpUp);
   }
 
   /// Spawn at the start of path 0 and let the appearance end.
@@ -137,19 +88,6 @@ class EnemyWorld {
     return e;
   }
 
-  /// True while the enemy is on the spawner's live list.
-  bool Live(const EnemyBase* e) const {
-    for (const auto& r : spawner->enemyList)
-      if (r.Get() == e->gameObject()) return true;
-    return false;
-  }
-
-  void Step(int frames = 1) { b.Step(frames); }
-  void Seconds(double s) { Step(static_cast<int>(s * 32.0 + 0.5)); }
-
-  BattleWorld b;
-  MapClip* map = nullptr;
-  EnemySpawner* spawner = nullptr;
   engine::GameObject* chickenTemplate = nullptr;
 };
 

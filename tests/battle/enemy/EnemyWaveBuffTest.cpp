@@ -46,7 +46,7 @@ TEST(EnemyWaveBuff, TheTablesByLevel) {
 
 TEST(EnemyWaveBuff, CriticalHitsComeByTheirChanceAndMultiplyByOneAndAHalfToTwo) {
   EnemyWorld w;
-  w.b.sc->UnstableAttackId = 5;
+  w.sc->UnstableAttackId = 5;
   int crits = 0;
   for (int i = 0; i < 200; ++i) {
     EnemyBase* e = w.Walker();
@@ -59,8 +59,8 @@ TEST(EnemyWaveBuff, CriticalHitsComeByTheirChanceAndMultiplyByOneAndAHalfToTwo) 
     } else {
       EXPECT_FLOAT_EQ(dealt, 10.0f);
     }
-    w.b.world.Get<PoolManager>().RecycleObject(e->gameObject());
-    w.spawner->enemyList.clear();
+    w.world.Get<PoolManager>().RecycleObject(e->gameObject());
+    w.spawner()->enemyList.clear();
   }
   EXPECT_GT(crits, 120);
   EXPECT_LT(crits, 160);
@@ -68,8 +68,8 @@ TEST(EnemyWaveBuff, CriticalHitsComeByTheirChanceAndMultiplyByOneAndAHalfToTwo) 
 
 TEST(EnemyWaveBuff, BuffDamageNeverCrits) {
   EnemyWorld w;
-  w.b.sc->UnstableAttackId = 5;
-  w.b.sc->ElectricShockId = 5;
+  w.sc->UnstableAttackId = 5;
+  w.sc->ElectricShockId = 5;
   EnemyBase* e = w.Walker();
   EnemyBase* other = w.Spawn(EnemyWorld::At(0.5f, 1));
   for (int i = 0; i < 20; ++i) e->Hurt_Effect(1.0f, 0);
@@ -79,7 +79,7 @@ TEST(EnemyWaveBuff, BuffDamageNeverCrits) {
 
 TEST(EnemyWaveBuff, ALevelFiveShockStrikesUpToThreeNeighboursForEightyOfAHundred) {
   EnemyWorld w;
-  w.b.sc->ElectricShockId = 5;
+  w.sc->ElectricShockId = 5;
   EnemyBase* e = w.Walker();
   std::vector<EnemyBase*> near;
   for (float dx : {0.5f, 1.0f, 1.5f, 1.9f}) near.push_back(w.Spawn(EnemyWorld::At(dx, 1)));
@@ -100,8 +100,8 @@ TEST(EnemyWaveBuff, ALevelFiveShockStrikesUpToThreeNeighboursForEightyOfAHundred
 
 TEST(EnemyWaveBuff, TheShockCoolsDownForHalfASecondOnTheStrikerOnly) {
   EnemyWorld w;
-  w.b.sc->ElectricShockId = 5;
-  w.b.world.random().Seed(3);
+  w.sc->ElectricShockId = 5;
+  w.world.random().Seed(3);
   EnemyBase* e = w.Walker();
   EnemyBase* n = w.Spawn(EnemyWorld::At(0.5f, 1));
   for (int i = 0; i < 20 && !e->isElectricShock; ++i) e->CutHp(1.0f, 1, false, false, nullptr);
@@ -116,7 +116,7 @@ TEST(EnemyWaveBuff, TheShockCoolsDownForHalfASecondOnTheStrikerOnly) {
 
 TEST(EnemyWaveBuff, AShockWithNoOneAroundStartsNoCoolDown) {
   EnemyWorld w;
-  w.b.sc->ElectricShockId = 5;
+  w.sc->ElectricShockId = 5;
   EnemyBase* e = w.Walker();
   for (int i = 0; i < 30; ++i) e->CutHp(1.0f, 1, false, false, nullptr);
   EXPECT_FALSE(e->isElectricShock);
@@ -124,17 +124,17 @@ TEST(EnemyWaveBuff, AShockWithNoOneAroundStartsNoCoolDown) {
 
 TEST(EnemyWaveBuff, TheShockDrawsAChainToEveryTargetAndShowsTheLevelsLook) {
   EnemyWorld w;
-  w.b.sc->ElectricShockId = 2;
-  engine::GameObject* chain = w.b.world.CreateTemplate("Chain");
-  engine::GameObject* line = w.b.world.CreateObject("Line", &chain->transform());
+  w.sc->ElectricShockId = 2;
+  engine::GameObject* chain = w.world.CreateTemplate("Chain");
+  engine::GameObject* line = w.world.CreateObject("Line", &chain->transform());
   line->AddComponent<engine::LineRenderer>();
   line->AddComponent<ChainLightning>();
-  w.b.mc->electricShockEffect = {w.b.world.CreateTemplate("Chain1"), chain};
-  engine::GameObject* look = w.b.world.CreateTemplate("ShockLook");
+  w.mc->electricShockEffect = {w.world.CreateTemplate("Chain1"), chain};
+  engine::GameObject* look = w.world.CreateTemplate("ShockLook");
   std::vector<engine::GameObject*> levels;
-  for (int i = 0; i < 5; ++i) levels.push_back(w.b.world.CreateObject("L" + std::to_string(i), &look->transform()));
+  for (int i = 0; i < 5; ++i) levels.push_back(w.world.CreateObject("L" + std::to_string(i), &look->transform()));
   look->AddComponent<ElectricShockEffect>()->childList.assign(levels.begin(), levels.end());
-  w.b.mc->electricShockEffect_2 = look;
+  w.mc->electricShockEffect_2 = look;
   EnemyBase* e = w.Walker();
   EnemyBase* n = w.Spawn(EnemyWorld::At(1.0f, 1));
   for (int i = 0; i < 40 && !e->isElectricShock; ++i) e->CutHp(1.0f, 1, false, false, nullptr);
@@ -142,11 +142,11 @@ TEST(EnemyWaveBuff, TheShockDrawsAChainToEveryTargetAndShowsTheLevelsLook) {
   ASSERT_TRUE(n->electricShockEffect);
   auto* shown = n->electricShockEffect->GetComponent<ElectricShockEffect>();
   for (int i = 0; i < 5; ++i) EXPECT_EQ(shown->childList[static_cast<size_t>(i)]->activeSelf(), i == 1);
-  PoolSpawn* pool = w.b.world.Get<PoolManager>().FindPool("Chain");
+  PoolSpawn* pool = w.world.Get<PoolManager>().FindPool("Chain");
   ASSERT_TRUE(pool);
   w.Step(4);
   bool drawn = false;
-  for (ChainLightning* c : w.b.world.FindObjectsOfType<ChainLightning>())
+  for (ChainLightning* c : w.world.FindObjectsOfType<ChainLightning>())
     if (c->StartPosition.Get() == e->gameObject() && c->EndPostion.Get() == n->gameObject()) drawn = true;
   EXPECT_TRUE(drawn);
   w.Seconds(1.1);
@@ -155,7 +155,7 @@ TEST(EnemyWaveBuff, TheShockDrawsAChainToEveryTargetAndShowsTheLevelsLook) {
 
 TEST(EnemyWaveBuff, AnAttackBurnAtLevelThreeFromFortyDealsTwentyEachSecondThreeTimes) {
   EnemyWorld w;
-  w.b.sc->AttackBurnId = 3;
+  w.sc->AttackBurnId = 3;
   EnemyBase* e = w.Walker();
   e->curHp = 1000.0f;
   e->naturalHp = 1000.0f;
@@ -173,17 +173,17 @@ TEST(EnemyWaveBuff, AnAttackBurnAtLevelThreeFromFortyDealsTwentyEachSecondThreeT
 
 TEST(EnemyWaveBuff, TheIcicleFallsOnTheHurtChickenAndItsNeighbours) {
   EnemyWorld w;
-  w.b.sc->IcicleId = 5;
-  engine::GameObject* icicle = w.b.world.CreateTemplate("Icicle");
+  w.sc->IcicleId = 5;
+  engine::GameObject* icicle = w.world.CreateTemplate("Icicle");
   icicle->AddComponent<Prop_Icicle>();
-  w.b.mc->icicleEffect = icicle;
+  w.mc->icicleEffect = icicle;
   EnemyBase* e = w.Walker();
   EnemyBase* near = w.Spawn(EnemyWorld::At(0.3f, 1));
   EnemyBase* far = w.Spawn(EnemyWorld::At(1.5f, 1));
   e->curHp = e->naturalHp = 10000.0f;
-  for (int i = 0; i < 100 && !w.b.world.Get<PoolManager>().FindPool("Icicle"); ++i)
+  for (int i = 0; i < 100 && !w.world.Get<PoolManager>().FindPool("Icicle"); ++i)
     e->CutHp(10.0f, 2, false, false, nullptr);
-  ASSERT_TRUE(w.b.world.Get<PoolManager>().FindPool("Icicle"));
+  ASSERT_TRUE(w.world.Get<PoolManager>().FindPool("Icicle"));
   EXPECT_FLOAT_EQ(near->curHp, 100.0f);
   w.Seconds(0.6);
   // Level 5: 8 x the hit of 10, dealt as buff damage.
@@ -201,8 +201,8 @@ TEST(EnemyWaveBuff, TheIceThornSlowsNextToATrapOnly) {
                  Case{{3, 4}, 1.0f}}) {
     SCOPED_TRACE(testing::Message() << c.cell.x << ", " << c.cell.y);
     EnemyWorld w;
-    w.b.sc->IceThornId = 4;
-    w.b.PlaceTrap(*w.map, {5, 5}, TrapType::Ground_1, DirectionType::Forward);
+    w.sc->IceThornId = 4;
+    w.PlaceTrap(*w.map(), {5, 5}, TrapType::Ground_1, DirectionType::Forward);
     EnemyBase* e = w.Spawn(EnemyWorld::At(c.cell.x, c.cell.y), EnemyWorld::Row(9, EnemyType::Special));
     w.Step();
     EXPECT_FLOAT_EQ(e->buffIceThronSpeedF, c.factor);
@@ -211,7 +211,7 @@ TEST(EnemyWaveBuff, TheIceThornSlowsNextToATrapOnly) {
 
 TEST(EnemyWaveBuff, AThunderstormStunStopsTheWalkButNotALaunch) {
   EnemyWorld w;
-  w.b.sc->ThunderstormWeatherId = 4;
+  w.sc->ThunderstormWeatherId = 4;
   EnemyBase* walker = w.Walker();
   EnemyBase* flyer = w.Walker();
   flyer->RestartSequence()->Append(engine::Tweens::DoMoveZ(flyer->transform(), 4.0f, 1.0f));
@@ -236,12 +236,12 @@ TEST(EnemyWaveBuff, AChainLightningHasTheSegmentsOfItsDetail) {
   for (Case c : {Case{0.5f, 2}, Case{15.0f, 17}, Case{1.0f, 3}}) {
     SCOPED_TRACE(c.displacement);
     EnemyWorld w;
-    engine::GameObject* go = w.b.world.CreateObject("Chain");
+    engine::GameObject* go = w.world.CreateObject("Chain");
     auto* line = go->AddComponent<engine::LineRenderer>();
     auto* chain = go->AddComponent<ChainLightning>();
     chain->displacement = c.displacement;
-    engine::GameObject* a = w.b.world.CreateObject("A");
-    engine::GameObject* b = w.b.world.CreateObject("B");
+    engine::GameObject* a = w.world.CreateObject("A");
+    engine::GameObject* b = w.world.CreateObject("B");
     b->transform().SetPosition({3, 0, 0});
     chain->SetEndPoint(a->transform(), b->transform());
     w.Step(4);
@@ -252,12 +252,12 @@ TEST(EnemyWaveBuff, AChainLightningHasTheSegmentsOfItsDetail) {
 
 TEST(EnemyWaveBuff, AChainLightningStandsStillWhileTheBattleIsStopped) {
   EnemyWorld w;
-  engine::GameObject* go = w.b.world.CreateObject("Chain");
+  engine::GameObject* go = w.world.CreateObject("Chain");
   auto* line = go->AddComponent<engine::LineRenderer>();
   auto* chain = go->AddComponent<ChainLightning>();
-  engine::GameObject* a = w.b.world.CreateObject("A");
+  engine::GameObject* a = w.world.CreateObject("A");
   chain->SetEndPoint(a->transform(), a->transform());
-  w.b.world.time().timeScale = 0.0f;
+  w.world.time().timeScale = 0.0f;
   w.Step(10);
   EXPECT_EQ(line->positionCount(), 0);
 }

@@ -29,7 +29,7 @@ constexpr std::string_view kGoldChicken = R"({
 })";
 
 struct GoldWorld {
-  GoldWorld() { templ = LoadTemplate(w.b.world, kGoldChicken); }
+  GoldWorld() { templ = LoadTemplate(w.world, kGoldChicken); }
   EnemyBase* Spawn() { return w.Spawn(3, 3, EnemyType::Normal, templ); }
   KindsWorld w;
   engine::GameObject* templ = nullptr;
@@ -37,24 +37,24 @@ struct GoldWorld {
 
 TEST(KindsGold, PaysThresholdsOnceEachAndTheRestAtDeath) {
   GoldWorld g;
-  g.w.b.levels->_list.back().goldPercent = 1.0f;
+  g.w.levels->_list.back().goldPercent = 1.0f;
   EnemyBase* e = g.Spawn();
   std::vector<int> paid;
-  g.w.spawner->OnGoldLevelAwardRefreshClick.Add([&paid](int n) { paid.push_back(n); });
-  g.w.b.sc->LevelAwardGoldNum = 0;
+  g.w.spawner()->OnGoldLevelAwardRefreshClick.Add([&paid](int n) { paid.push_back(n); });
+  g.w.sc->LevelAwardGoldNum = 0;
   e->CutHp(60.0f, 0, false, false, nullptr);  // 40 % left: the 0.5 threshold
-  EXPECT_EQ(g.w.b.sc->LevelAwardGoldNum, 10);
+  EXPECT_EQ(g.w.sc->LevelAwardGoldNum, 10);
   e->CutHp(1.0f, 0, false, false, nullptr);
-  EXPECT_EQ(g.w.b.sc->LevelAwardGoldNum, 10);
+  EXPECT_EQ(g.w.sc->LevelAwardGoldNum, 10);
   e->CutHp(100.0f, 0, false, false, nullptr);
-  EXPECT_EQ(g.w.b.sc->LevelAwardGoldNum, 30);
+  EXPECT_EQ(g.w.sc->LevelAwardGoldNum, 30);
   EXPECT_EQ(paid, (std::vector<int>{10, 20}));
 }
 
 TEST(KindsGold, AmountsFollowTheLevelsGoldPercentCutDown) {
   for (auto [percent, first] : {std::pair{1.5f, 15}, std::pair{2.25f, 22}, std::pair{0.0f, 0}}) {
     GoldWorld g;
-    g.w.b.levels->_list.back().goldPercent = percent;
+    g.w.levels->_list.back().goldPercent = percent;
     EnemyBase* e = g.Spawn();
     const auto* gold = e->GetComponent<EnemyGold>();
     ASSERT_EQ(gold->naturalGoldList.size(), 2u);
@@ -74,7 +74,7 @@ TEST(KindsGold, CoinsOfOnePaymentLeaveSeventyTwoDegreesApart) {
   EnemyBase* e = g.Spawn();
   e->CutHp(60.0f, 0, false, false, nullptr);
   std::vector<float> yaws;
-  for (auto* d : g.w.b.world.FindObjectsOfType<DropMoveBehaviour>()) {
+  for (auto* d : g.w.world.FindObjectsOfType<DropMoveBehaviour>()) {
     if (!d->gameObject()->activeInHierarchy()) continue;
     const engine::Vector3 v = d->parabolaStepVec;
     yaws.push_back(std::atan2(v.x, v.z) * 180.0f / 3.14159265f);
@@ -86,14 +86,14 @@ TEST(KindsGold, CoinsOfOnePaymentLeaveSeventyTwoDegreesApart) {
 
 TEST(KindsGold, RecycledCarrierStartsUnpaidWithOneHandlerEach) {
   GoldWorld g;
-  g.w.b.levels->_list.back().goldPercent = 1.0f;
+  g.w.levels->_list.back().goldPercent = 1.0f;
   EnemyBase* e = g.Spawn();
   e->CutHp(1000.0f, 0, false, false, nullptr);
   EnemyBase* again = g.Spawn();
   ASSERT_EQ(again, e);
-  g.w.b.sc->LevelAwardGoldNum = 0;
+  g.w.sc->LevelAwardGoldNum = 0;
   again->CutHp(60.0f, 0, false, false, nullptr);
-  EXPECT_EQ(g.w.b.sc->LevelAwardGoldNum, 10);
+  EXPECT_EQ(g.w.sc->LevelAwardGoldNum, 10);
 }
 
 }  // namespace

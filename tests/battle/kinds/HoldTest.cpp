@@ -65,12 +65,12 @@ TEST(KindsHold, GoldFactoryPunchCoolsDownForAFractionOfASecond) {
 TEST(KindsHold, EatenEnemyDiesWithItsRewardAndComesBackFullSize) {
   KindsWorld w;
   EnemyBase* e = w.Spawn(3, 3);
-  w.b.sc->CurLevelGold = 0;
+  w.sc->CurLevelGold = 0;
   EnemyMotion::Of(*e).Hurt_GoldFactory_Eat(0.5f, {4.0f, 0.5f, 3.0f});
   EXPECT_EQ(e->m_BehaviourState, EnemyBehaviourState::Die);
   w.Seconds(0.6);
   EXPECT_TRUE(e->IsDied());
-  EXPECT_GT(w.b.sc->CurLevelGold, 0);
+  EXPECT_GT(w.sc->CurLevelGold, 0);
   EnemyBase* again = w.Spawn(3, 3);
   ASSERT_EQ(again, e) << "the pool hands the same object out again";
   EXPECT_EQ(again->transform().localScale(), engine::Vector3::one());

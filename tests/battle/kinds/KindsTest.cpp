@@ -29,7 +29,7 @@ std::string ChickenWith(const std::string& name, const std::string& kinds) {
 
 struct KindWorld {
   explicit KindWorld(const std::string& kinds) : w() {
-    templ = LoadTemplate(w.b.world, ChickenWith("KindChicken", kinds));
+    templ = LoadTemplate(w.world, ChickenWith("KindChicken", kinds));
   }
   EnemyBase* Spawn(float x, float y, EnemyType type = EnemyType::Normal, int wayId = 0) {
     return w.Spawn(x, y, type, templ, wayId);
@@ -45,7 +45,7 @@ TEST(KindsBoss, TurnsCrazyAtFortyPercentNotAbove) {
   EnemyBase* e = k.Spawn(0, 1, EnemyType::Boss);
   auto* boss = e->GetComponent<EnemyBoss>();
   int crazy = 0;
-  k.w.spawner->OnBossCrazyClick.Add([&crazy] { ++crazy; });
+  k.w.spawner()->OnBossCrazyClick.Add([&crazy] { ++crazy; });
   e->CutHp(59.0f, 0, false, false, nullptr);  // 41 left
   EXPECT_EQ(boss->m_BossState, EnemyBoss::BossState::Normal);
   e->CutHp(1.0f, 0, false, false, nullptr);  // 40 left
@@ -67,15 +67,15 @@ TEST(KindsBoss, CrazyTotemBossKeepsItsCooldown) {
 
 TEST(KindsBoss, FirstSkillAfterFiveSecondsAndNotWhilePausedInAWave) {
   KindWorld k(R"({"type": "EnemyBoss", "curBossSkill": 0})");
-  k.w.spawner->isWaveStay = true;
+  k.w.spawner()->isWaveStay = true;
   EnemyBase* e = k.Spawn(0, 1, EnemyType::Boss);
   auto* boss = e->GetComponent<EnemyBoss>();
   k.w.Seconds(4.9);
   EXPECT_FALSE(boss->isGiveOut);
-  k.w.b.gm().SetIsPause(true);
+  k.w.gm().SetIsPause(true);
   k.w.Seconds(1.0);
   EXPECT_FALSE(boss->isGiveOut);
-  k.w.b.gm().SetIsPause(false);
+  k.w.gm().SetIsPause(false);
   k.w.Seconds(0.2);
   EXPECT_TRUE(boss->isGiveOut);
   EXPECT_FLOAT_EQ(e->bossSpeed, 0.0f);
@@ -88,30 +88,30 @@ TEST(KindsBoss, NoTotemsWithFiveSpecialEnemiesOnTheMap) {
   KindWorld k(R"({"type": "EnemyBoss", "curBossSkill": 1,
                   "mapList": [[10, 3, 0], [11, 3, 0], [12, 3, 0]]})");
   for (int i = 0; i < 5; ++i) k.w.Spawn(static_cast<float>(14 + i), 6, EnemyType::Special);
-  k.w.spawner->isWaveStay = true;
+  k.w.spawner()->isWaveStay = true;
   EnemyBase* e = k.Spawn(0, 1, EnemyType::Boss);
-  const size_t before = k.w.spawner->enemyList.size();
+  const size_t before = k.w.spawner()->enemyList.size();
   k.w.Seconds(5.2);
   EXPECT_TRUE(e->GetComponent<EnemyBoss>()->isGiveOut);
   EXPECT_FALSE(e->isGiveOutSkill) << "it only stops and idles";
-  EXPECT_EQ(k.w.spawner->enemyList.size(), before);
+  EXPECT_EQ(k.w.spawner()->enemyList.size(), before);
 }
 
 TEST(KindsBoss, CallsTotemsOntoItsCellsBelowTheLimit) {
   KindWorld k(R"({"type": "EnemyBoss", "curBossSkill": 1,
                   "mapList": [[10, 3, 0], [11, 3, 0], [12, 3, 0]]})");
-  k.w.spawner->isWaveStay = true;
+  k.w.spawner()->isWaveStay = true;
   EnemyBase* e = k.Spawn(0, 1, EnemyType::Boss);
   k.w.Seconds(5.2);
   EXPECT_TRUE(e->isGiveOutSkill);
-  EXPECT_EQ(k.w.spawner->GetSpecialEnemyNumber(), 3);
+  EXPECT_EQ(k.w.spawner()->GetSpecialEnemyNumber(), 3);
 }
 
 TEST(KindsBoss, KilledBossWinsAtOnceAndABossAtThePathEndLoses) {
   {
     KindWorld k(R"({"type": "EnemyBoss"})");
     bool won = false;
-    k.w.b.gm().OnGameOver.Add([&won](bool s) { won = s; });
+    k.w.gm().OnGameOver.Add([&won](bool s) { won = s; });
     EnemyBase* e = k.Spawn(0, 1, EnemyType::Boss);
     k.w.Spawn(3, 3);  // another enemy still walks
     e->CutHp(1000.0f, 0, false, false, nullptr);
@@ -121,7 +121,7 @@ TEST(KindsBoss, KilledBossWinsAtOnceAndABossAtThePathEndLoses) {
     KindWorld k(R"({"type": "EnemyBoss"})");
     int overs = 0;
     bool won = true;
-    k.w.b.gm().OnGameOver.Add([&](bool s) {
+    k.w.gm().OnGameOver.Add([&](bool s) {
       ++overs;
       won = s;
     });
@@ -149,7 +149,7 @@ TEST(KindsBoom, ExplodesAfterFiveRealSecondsEvenAtDoubleSpeed) {
   e->CutHp(1.0f, 0, false, false, nullptr);
   e->CutHp(1.0f, 0, false, false, nullptr);
   // Double speed: game time runs twice as fast, real time (1/32 s a frame) does not.
-  k.w.b.world.time().timeScale = 2.0f;
+  k.w.world.time().timeScale = 2.0f;
   EXPECT_TRUE(e->GetComponent<EnemyBoom>()->isCountDown);
   k.w.Seconds(4.9);
   EXPECT_FALSE(e->IsDied());
@@ -220,12 +220,12 @@ TEST(KindsSummon, SummonsOnTheFirstFreeFrameAfterAPush) {
   KindWorld k(R"({"type": "EnemySummon", "cdTime": 2, "summonId": 7})");
   EnemyBase* e = k.Spawn(2, 1);
   e->m_MoveState = EnemyMoveState::CompelMove;
-  const int total = k.w.spawner->totalEnemyNumber;
+  const int total = k.w.spawner()->totalEnemyNumber;
   k.w.Seconds(2.5);
-  EXPECT_EQ(k.w.spawner->totalEnemyNumber, total);
+  EXPECT_EQ(k.w.spawner()->totalEnemyNumber, total);
   e->m_MoveState = EnemyMoveState::Normal;
   k.w.Step();
-  EXPECT_EQ(k.w.spawner->totalEnemyNumber, total + 1);
+  EXPECT_EQ(k.w.spawner()->totalEnemyNumber, total + 1);
   EXPECT_FLOAT_EQ(e->summonF, 0.0f);
   EXPECT_FLOAT_EQ(e->GetComponent<EnemySummon>()->countDownTime, 0.0f);
 }
@@ -234,23 +234,23 @@ TEST(KindsCar, KilledCarReleasesThreeChickensThatHoldTheVictory) {
   {
     KindWorld k(R"({"type": "EnemyChickenCar", "enemyId": 1})");
     bool over = false;
-    k.w.b.gm().OnGameOver.Add([&over](bool) { over = true; });
-    k.w.spawner->totalEnemyNumber = 0;
-    k.w.spawner->curAllWaveEnemyN = 0;
+    k.w.gm().OnGameOver.Add([&over](bool) { over = true; });
+    k.w.spawner()->totalEnemyNumber = 0;
+    k.w.spawner()->curAllWaveEnemyN = 0;
     EnemyBase* car = k.Spawn(6, 1);
     car->CutHp(1000.0f, 0, false, false, nullptr);
-    EXPECT_EQ(k.w.spawner->enemyList.size(), 3u);
-    EXPECT_EQ(k.w.spawner->totalEnemyNumber, 4);
+    EXPECT_EQ(k.w.spawner()->enemyList.size(), 3u);
+    EXPECT_EQ(k.w.spawner()->totalEnemyNumber, 4);
     EXPECT_FALSE(over);
-    for (const auto& r : k.w.spawner->enemyList)
+    for (const auto& r : k.w.spawner()->enemyList)
       EXPECT_LE(engine::Vector3::Distance(r->transform().position(), {6.0f, 0.5f, 1.0f}), 0.75f);
   }
   {
     KindWorld k(R"({"type": "EnemyChickenCar", "enemyId": 1})");
     EnemyBase* car = k.Spawn(3, 4);  // over the hole
-    const size_t before = k.w.spawner->enemyList.size();
+    const size_t before = k.w.spawner()->enemyList.size();
     car->Die(true);
-    EXPECT_EQ(k.w.spawner->enemyList.size(), before);
+    EXPECT_EQ(k.w.spawner()->enemyList.size(), before);
   }
 }
 
@@ -259,14 +259,14 @@ TEST(KindsCar, KilledCarReleasesThreeChickensThatHoldTheVictory) {
 TEST(KindsCar, ACarBrokenOnTheLastCellSendsItsChickensStraightToTheHouse) {
   KindWorld k(R"({"type": "EnemyChickenCar", "enemyId": 1})");
   test::LogGuard log;  // from the battle on
-  k.w.b.sc->CurLevelHp = 10;
+  k.w.sc->CurLevelHp = 10;
   EnemyBase* car = k.Spawn(22, 1);
   car->transform().SetPosition({23.0f, 0.5f, 1.0f});  // on the last cell, still walking to it
-  const int removed = k.w.spawner->curDieEnemyNumber;
+  const int removed = k.w.spawner()->curDieEnemyNumber;
   car->CutHp(1000.0f, 0, false, false, nullptr);
-  EXPECT_TRUE(k.w.spawner->enemyList.empty());
-  EXPECT_EQ(k.w.b.sc->CurLevelHp, 10 - EnemyChickenCar::kChickens);
-  EXPECT_EQ(k.w.spawner->curDieEnemyNumber, removed + 1 + EnemyChickenCar::kChickens);
+  EXPECT_TRUE(k.w.spawner()->enemyList.empty());
+  EXPECT_EQ(k.w.sc->CurLevelHp, 10 - EnemyChickenCar::kChickens);
+  EXPECT_EQ(k.w.spawner()->curDieEnemyNumber, removed + 1 + EnemyChickenCar::kChickens);
   EXPECT_TRUE(log.Clean()) << log.Text();
 }
 
@@ -274,18 +274,18 @@ TEST(KindsCar, ACarBrokenOnTheLastCellSendsItsChickensStraightToTheHouse) {
 
 TEST(KindsHouse, EnteringEnemyIsRemovedWithoutGold) {
   KindsWorld w;
-  engine::GameObject* houseGo = w.b.world.CreateObject("House");
+  engine::GameObject* houseGo = w.world.CreateObject("House");
   houseGo->transform().SetPosition({3.0f, 0.5f, 1.0f});
   auto* col = houseGo->AddComponent<engine::BoxCollider>();
   col->size = {1.0f, 1.0f, 1.0f};
   col->isTrigger = true;
   auto* house = houseGo->AddComponent<Prop_EnemyHouse>();
   house->SetHp(2);
-  w.b.sc->CurLevelGold = 0;
+  w.sc->CurLevelGold = 0;
   EnemyBase* e = w.Spawn(1, 1);
   w.Seconds(3.0);
   EXPECT_FALSE(w.Live(e));
-  EXPECT_EQ(w.b.sc->CurLevelGold, 0);
+  EXPECT_EQ(w.sc->CurLevelGold, 0);
   EXPECT_EQ(house->curHp, 1);
   house->CutHp(5, nullptr);
   EXPECT_TRUE(house->IsPassHouse());

@@ -1,17 +1,21 @@
 #pragma once
-// A battle on a wide map for the enemy kinds' tests: 24 x 10 cells from origin (0, 0, 0), so
-// cell (x, y) lies at world (x, 0, y). Path 0 runs through every cell of row 1 from (0, 1) to
-// (23, 1); path 1 likewise along row 8. Water at (2, 4) and (2, 6), a hole at (3, 4), walls at
+// The hand-made battle world on a wide map for the enemy kinds' tests: 24 x 10 cells from
+// origin (0, 0, 0), so cell (x, y) lies at world (x, 0, y). Path 0 runs through every cell of
+// row 1 from (0, 1) to (23, 1); path 1 likewise along row 8. Water at (2, 4) and (2, 6), a hole at (3, 4), walls at
 // (5, 2) and (8, 5). Enemy rows and the test chicken template are registered with the
 // configuration, so the spawner can make enemies by id (ids 1, 7, 10, 11 and the boss 20).
+#include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "battle/kinds/EnemyMotion.h"
 #include "battle/kinds/KindComponents.h"
 #include "engine/BoxCollider.h"
 #include "core/config/EnemyConfig.h"
 #include "core/data/EnemyDataMgr.h"
-#include "tests/battle/enemy/EnemyTestWorld.h"
+#include "engine/PhysicsWorld.h"
+#include "tests/support/BattleWorld.h"
 
 namespace game::test {
 
@@ -54,94 +58,79 @@ inline constexpr std::string_view kMotionChicken = R"({
   ]
 })";
 
-class KindsWorld {
+class KindsWorld : public BattleWorld {
  public:
   explicit KindsWorld(std::string_view chicken = kMotionChicken) {
     RegisterKindComponents();
-    b.AddMap(kKindsMap);
-    LevelInfo& row = b.AddLevel(1, "KindsGrid");
+    AddMap(kKindsMap);
+    LevelInfo& row = AddLevel(1, "KindsGrid");
     row.goldPercent = 1.5f;
-    b.sc->CurLevel = 1;
-    b.mc->CreateMap(1);
-    map = b.mc->m_MapClip.Get();
-    spawner = b.mc->m_EnemySpawner.Get();
-    EXPECT_TRUE(map && spawner);
-    b.mc->m_hurtLevel = {{HurtLevel::Level::Normal, 1.0f}};
-    b.sc->m_TotalLevelHp = b.sc->CurLevelHp = 10;
-    chickenTemplate = LoadTemplate(b.world, chicken);
-    b.world.Get<engine::PhysicsWorld>();
+    sc->CurLevel = 1;
+    mc->CreateMap(1);
+    EXPECT_TRUE(map() && spawner());
+    mc->m_hurtLevel = {{HurtLevel::Level::Normal, 1.0f}};
+    sc->m_TotalLevelHp = sc->CurLevelHp = 10;
+    chickenTemplate = LoadTemplate(world, chicken);
+    world.Get<engine::PhysicsWorld>();
     // Enemies by id for the spawner's InitEnemy (summons, totems, the chicken car).
     auto enemies = std::make_shared<EnemyConfig>();
     for (auto [id, type] : {std::pair{1, EnemyType::Normal}, std::pair{7, EnemyType::Normal},
                             std::pair{10, EnemyType::Special}, std::pair{11, EnemyType::Special},
                             std::pair{20, EnemyType::Boss}}) {
-      EnemyInfo info = EnemyWorld::Row(id, type);
+      EnemyInfo info = Row(id, type);
       info.index = id;
       info.modeDifficultyId = 1;
       info.enemyName = std::string(chickenTemplate->name());
       enemies->_list.push_back(info);
-      b.world.Get<EnemyDataMgr>().AddEnemy(id);
+      world.Get<EnemyDataMgr>().AddEnemy(id);
     }
     enemies->initDict();
-    b.config->_enemyConfig = enemies;
-    b.config->_enemyModeListConfig.Reset({ModeObject::Of(chickenTemplate)}, false);
-    spawner->InitConfig();
+    config->_enemyConfig = enemies;
+    config->_enemyModeListConfig.Reset({ModeObject::Of(chickenTemplate)}, false);
+    spawner()->InitConfig();
     // Walls stand two units high, so probes at height 1 meet them squarely.
-    for (const auto& r : map->wallList)
+    for (const auto& r : map()->wallList)
       if (auto* box = r ? r->GetComponent<engine::BoxCollider>() : nullptr) {
         box->size = {1.0f, 2.0f, 1.0f};
         box->center = {0.0f, 1.0f, 0.0f};
       }
-    b.gm().StartGame();
+    gm().StartGame();
     Step();
   }
 
-  /// Spawn an enemy on a cell centre (walking height), set up, appearance ended.
+  /// Spawn an enemy on a cell centre (walking height), counted in the wave, appearance ended.
   EnemyBase* Spawn(float x, float y, EnemyType type = EnemyType::Normal,
                    engine::GameObject* templ = nullptr, int wayId = 0) {
-    engine::GameObject* go = b.world.Get<PoolManager>().GetObject(templ ? templ : chickenTemplate,
-                                                                  &spawner->transform());
+    EnemySpawner* s = spawner();
+    engine::GameObject* go = world.Get<PoolManager>().GetObject(templ ? templ : chickenTemplate, &s->transform());
     go->transform().SetPosition({x, 0.5f, y});
     go->SetActive(true);
-    spawner->enemyList.emplace_back(go);
-    ++spawner->totalEnemyNumber;
-    ++spawner->curAllWaveEnemyN;
+    s->enemyList.emplace_back(go);
+    ++s->totalEnemyNumber;
+    ++s->curAllWaveEnemyN;
     auto* e = go->GetComponent<EnemyBase>();
-    e->InitData(wayId, 1.0f, 1.0f, EnemyWorld::Row(1, type), 0, false);
+    e->InitData(wayId, 1.0f, 1.0f, Row(1, type), 0, false);
     e->FinishAppenceBehaviour();
     return e;
   }
 
-  /// Make a trap of a card facing a direction on a cell (registered on its piece).
+  /// Make a trap of a card facing a direction on a cell (put on its piece without a fit check).
   TrapBox* Trap(TrapEnum card, float x, float y, DirectionType dir, float displacement = 0.0f,
                 float damage = 0.0f) {
-    engine::GameObject* go = b.world.CreateObject("Trap");
+    engine::GameObject* go = world.CreateObject("Trap");
     go->transform().SetPosition({x, 0.5f, y});
     TrapBox* t = go->AddComponent<TrapBox>();
     t->m_Struct = {TrapType::Ground_1, dir, 1, HurtType::Once};
     t->m_TrapInfo.trapEnum = card;
     t->m_TrapInfo.displacement = displacement;
     t->m_TrapInfo.damage = damage;
-    GroundUnit* g = map->GetGroundUnitByMapId({x, y});
-    if (g) {
+    if (GroundUnit* g = Cell(x, y)) {
       g->trapList.emplace_back(t);
       t->curGroundUnit = g;
     }
     return t;
   }
 
-  GroundUnit* Cell(float x, float y) { return map->GetGroundUnitByMapId({x, y}); }
-  bool Live(const EnemyBase* e) const {
-    for (const auto& r : spawner->enemyList)
-      if (r.Get() == e->gameObject()) return true;
-    return false;
-  }
-  void Step(int frames = 1) { b.Step(frames); }
-  void Seconds(double s) { Step(static_cast<int>(s * 32.0 + 0.5)); }
-
-  BattleWorld b;
-  MapClip* map = nullptr;
-  EnemySpawner* spawner = nullptr;
   engine::GameObject* chickenTemplate = nullptr;
 };
 

@@ -107,7 +107,7 @@ TEST(KindsLaunch, LethalCannonLandingStopsThere) {
   EXPECT_EQ(log.deaths, 1);
   EXPECT_FALSE(log.special);
   EXPECT_FALSE(w.Live(e));
-  EXPECT_EQ(w.b.sc->CurLevelHp, 10);
+  EXPECT_EQ(w.sc->CurLevelHp, 10);
 }
 
 TEST(KindsLaunch, CannonRemovedWhileLoadingDropsTheEnemyBack) {
@@ -116,7 +116,7 @@ TEST(KindsLaunch, CannonRemovedWhileLoadingDropsTheEnemyBack) {
   EnemyBase* e = w.Spawn(0, 3);
   EnemyMotion::Of(*e).Hurt_HumanCannon(cannon, EnemyVerticalState::Null, nullptr);
   w.Seconds(0.3);
-  w.b.world.Destroy(cannon->gameObject());
+  w.world.Destroy(cannon->gameObject());
   w.Seconds(0.5 + 0.6);
   EXPECT_EQ(e->m_MoveState, EnemyMoveState::Normal);
   EXPECT_FALSE(e->isHumanCannonRotate);
@@ -150,8 +150,8 @@ TEST(KindsLaunch, RevivePushWhilePausedDrownsOverWaterAndSparesOthers) {
   const engine::Vector3 bossAt = boss->transform().position();
   const engine::Vector3 dyingAt = dying->transform().position();
   // The revive dialog pauses the battle; the push flies while it is paused.
-  w.b.gm().SetIsPause(true);
-  w.b.sc->OnSpecialLevelReviveAction.Raise(nullptr);
+  w.gm().SetIsPause(true);
+  w.sc->OnSpecialLevelReviveAction.Raise(nullptr);
   w.Seconds(2.1);
   EXPECT_EQ(log.deaths, 1);
   EXPECT_TRUE(log.special);
@@ -195,7 +195,7 @@ TEST(KindsLaunch, ComboWindowRunsOutAndFinishedComboSwitchesTheSecretState) {
   m.MakeCombo(TrapEnum::BoxingGlove, 4.0f);
   m.MakeCombo(TrapEnum::HumanCannon, 10.0f);
   m.CheckSceretCombo();
-  auto& combo = w.b.world.Get<SecretComboMgr>();
+  auto& combo = w.world.Get<SecretComboMgr>();
   EXPECT_EQ(combo.CurState(), GameSecretState::ComboStay);
   // Once the state left Normal no step counts.
   EnemyBase* other = w.Spawn(4, 2);
@@ -212,7 +212,7 @@ TEST(KindsLaunch, CannonComboEndsOnThePathEnd) {
   e->totalSecretComboTime = 100.0f;
   EnemyMotion::Of(*e).Hurt_HumanCannon(cannon, EnemyVerticalState::Null, nullptr);
   w.Seconds(0.7 + 20 * 0.35 + 0.2);
-  EXPECT_EQ(w.b.world.Get<SecretComboMgr>().CurState(), GameSecretState::ComboStay);
+  EXPECT_EQ(w.world.Get<SecretComboMgr>().CurState(), GameSecretState::ComboStay);
 }
 
 }  // namespace

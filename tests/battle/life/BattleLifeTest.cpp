@@ -8,12 +8,13 @@
 #include "battle/enemy/EnemyBase.h"
 #include "battle_ui/TrapPoolSelectCtrl.h"
 #include "core/data/PowMgr.h"
-#include "tests/battle/life/SampleBattleWorld.h"
+#include "tests/support/BattleWorld.h"
 
 namespace game {
 namespace {
 
-using test::SampleBattleWorld;
+using test::BattleSetup;
+using test::BattleWorld;
 
 // A normal battle of level 1, started, with one live enemy that the test may remove as the last.
 class LifeTest : public ::testing::Test {
@@ -31,7 +32,7 @@ class LifeTest : public ::testing::Test {
     s.totalEnemyNumber = s.curDieEnemyNumber + 1;
     return e;
   }
-  SampleBattleWorld b;
+  BattleWorld b{BattleSetup::Shipped()};
 };
 
 TEST_F(LifeTest, TheLastEnemyReachingAHouseWithTwoPointsWinsWithOneLeft) {
@@ -64,14 +65,14 @@ TEST_F(LifeTest, TheResultDialogOpensOneSecondAfterALossAndOneAndAHalfAfterAWin)
     double delay;
   };
   for (const Case c : {Case{false, 1.0}, Case{true, 1.5}}) {
-    SampleBattleWorld w;
+    BattleWorld w{BattleSetup::Shipped()};
     ASSERT_EQ(w.Prepare(1), "");
     w.gm().StartGame();
     w.gm().SetTimeScale(0.1f);  // a slow motion at the end does not stretch the wait
     w.gm().GameOver(c.won);
     const double end = w.world.time().time;
     ASSERT_TRUE(w.StepUntil([&] { return w.ui().IsShowByDlg(UIDlgId::ResultDlg); }, 3.0));
-    EXPECT_NEAR(w.world.time().time - end, c.delay, SampleBattleWorld::kDt + 1e-9) << c.won;
+    EXPECT_NEAR(w.world.time().time - end, c.delay, BattleWorld::kDt + 1e-9) << c.won;
     EXPECT_EQ(static_cast<ResultDlg*>(w.ui().FindDlg(UIDlgId::ResultDlg))->isSuccess, c.won);
   }
 }
@@ -129,7 +130,7 @@ TEST_F(LifeTest, LeavingForTheMainWindowShowsNoResultAndSendsNoReport) {
 
 // A special level: the house's emptying waits for the revive; a won revive tests victory again.
 TEST(SpecialLife, NoVictoryWhileTheReviveIsUndecidedAndVictoryAfterIt) {
-  SampleBattleWorld b;
+  BattleWorld b{BattleSetup::Shipped()};
   MapControl* mc = MapControl::Instance(b.world);
   b.sc->IsSpecialLevel = true;
   b.sc->CurLevelPro = 1;
@@ -166,7 +167,7 @@ TEST(SpecialLife, NoVictoryWhileTheReviveIsUndecidedAndVictoryAfterIt) {
 }
 
 TEST(SpecialLife, TheReviveCountdownRunningOutLosesAndReleasesThePause) {
-  SampleBattleWorld b;
+  BattleWorld b{BattleSetup::Shipped()};
   b.sc->IsSpecialLevel = true;
   b.sc->CurLevelPro = 1;
   MapControl::Instance(b.world)->CreateMapPro(1);
@@ -191,7 +192,7 @@ TEST(Preparation, ALevelThatCannotBePlayedCostsNothing) {
       {1, 3, ""},
   };
   for (const Case& c : cases) {
-    SampleBattleWorld b;
+    BattleWorld b{BattleSetup::Shipped()};
     PowMgr& pow = b.world.Get<PowMgr>();
     pow.SetCurPow(c.pow);
     const std::string error = BattlePreparation::PrepareNormalLevel(b.world, c.level);
@@ -209,7 +210,7 @@ TEST(Preparation, StaminaCostsThreeBelowLevelElevenAndFiveFromIt) {
 }
 
 TEST(Preparation, AFreshBattleStartsFromTheLevelRowAndTheWaveGoldIsPaid) {
-  SampleBattleWorld b;
+  BattleWorld b{BattleSetup::Shipped()};
   ASSERT_EQ(b.Prepare(1), "");
   EXPECT_EQ(b.sc->CurLevel, 1);
   EXPECT_FALSE(b.sc->IsSpecialLevel);

@@ -51,7 +51,7 @@
 #include "engine/UIButton.h"
 #include "engine/UISlider.h"
 #include "engine/UIText.h"
-#include "tests/battle/life/SampleBattleWorld.h"
+#include "tests/support/BattleWorld.h"
 #include "tests/support/LogGuard.h"
 
 namespace game {
@@ -59,7 +59,8 @@ namespace {
 
 using json = nlohmann::json;
 using test::LogGuard;
-using test::SampleBattleWorld;
+using test::BattleSetup;
+using test::BattleWorld;
 
 // Whether a component lists a member, and whether it is set: a reference that points at
 // something, a non-empty list or text; numbers and flags count as set when listed.
@@ -134,7 +135,7 @@ engine::GameObject* LoadTemplateFile(engine::World& world, const std::string& fi
 }
 
 TEST(BattleScene, TheShippedSceneHoldsWhatItsCheckRulesName) {
-  SampleBattleWorld b;
+  BattleWorld b{BattleSetup::Shipped()};
   engine::GameObject* scene = b.sc->gameObject();
   std::ifstream in("content/checks/battle_scene.json");
   ASSERT_TRUE(in);
@@ -179,7 +180,7 @@ void AllowSampleWorld(LogGuard& log) {
 TEST(BattleScene, LoadsOnceWithTheBattlePartsWired) {
   LogGuard log;
   AllowSampleWorld(log);
-  SampleBattleWorld b;
+  BattleWorld b{BattleSetup::Shipped()};
   EXPECT_EQ(&BattlePreparation::EnsureBattleScene(b.world), b.sc) << "a second preparation keeps the scene";
   EXPECT_EQ(b.world.FindObjectsOfType<SceneControl>().size(), 1u);
   engine::GameObject* scene = b.sc->gameObject();
@@ -242,11 +243,11 @@ class SceneBattle : public ::testing::Test {
     b.gm().StartGame();
     ASSERT_TRUE(b.spawner());
   }
-  void Seconds(double s) { b.Step(static_cast<int>(std::lround(s / SampleBattleWorld::kDt))); }
+  void Seconds(double s) { b.Step(static_cast<int>(std::lround(s / BattleWorld::kDt))); }
   void TearDown() override { EXPECT_TRUE(log.Clean()) << log.Text(); }
 
   LogGuard log;
-  SampleBattleWorld b;
+  BattleWorld b{BattleSetup::Shipped()};
 };
 
 TEST_F(SceneBattle, TheSkillChargesInItsTimeAndTheButtonReachesOneHundredPercent) {
@@ -256,7 +257,7 @@ TEST_F(SceneBattle, TheSkillChargesInItsTimeAndTheButtonReachesOneHundredPercent
   };
   for (const Case c : {Case{-1, 3.0}, Case{36, 2.4}}) {  // 36: "Focus", the charge 20 % faster
     SCOPED_TRACE(c.focusRow);
-    SampleBattleWorld w;
+    BattleWorld w{BattleSetup::Shipped()};
     ASSERT_EQ(w.Prepare(1), "");
     if (c.focusRow >= 0) w.sc->WaveSelectOverAllBuff(c.focusRow);
     w.gm().StartGame();
@@ -266,14 +267,14 @@ TEST_F(SceneBattle, TheSkillChargesInItsTimeAndTheButtonReachesOneHundredPercent
     ASSERT_EQ(buttons.size(), 1u);
     const engine::UIText* label = buttons.front()->buffPercentText.Get();
     ASSERT_TRUE(label);
-    const int frames = static_cast<int>(std::lround(c.chargeSeconds / SampleBattleWorld::kDt));
+    const int frames = static_cast<int>(std::lround(c.chargeSeconds / BattleWorld::kDt));
     w.Step(frames - 2);
     EXPECT_TRUE(skill->IsCharging());
     EXPECT_NE(label->text, "0%") << "the button follows the charge";
     w.Step(2);
     EXPECT_TRUE(skill->IsOverCharging());
     // The ring eases towards the charge and arrives.
-    w.Step(static_cast<int>(2.0 / SampleBattleWorld::kDt));
+    w.Step(static_cast<int>(2.0 / BattleWorld::kDt));
     EXPECT_EQ(label->text, "100%");
     // Fired, the traps' cooldowns are cut for the active phase.
     buttons.front()->Btn_OnStartBuffClick();

@@ -22,9 +22,9 @@ TEST(EnemySpawnerWaves, BatchesReleaseOnTheirTimetableAndArmTheCountdownAtTheLas
   EnemySpawner& sp = s.Build();
   EXPECT_EQ(sp.totalEnemyNumber, 3);
   std::vector<std::pair<int, double>> made;  // (enemy id, seconds after the wave start)
-  const double t0 = s.w.b.world.time().time;
+  const double t0 = s.w.world.time().time;
   sp.OnCreateEnemyShowAction.Add([&](int, int) {
-    made.emplace_back(s.Live().back()->enemyId, s.w.b.world.time().time - t0);
+    made.emplace_back(s.Live().back()->enemyId, s.w.world.time().time - t0);
   });
   sp.Spawner();
   EXPECT_EQ(sp.curWave, 1);
@@ -64,8 +64,8 @@ TEST(EnemySpawnerWaves, GrowthFactorsOfTheExample) {
   EnemySpawner& sp = s.Build();
   sp.curHpPercent = 50;
   sp.curSpeedPercent = 20;
-  s.w.b.sc->CutEnemyHpPercent = 10;
-  s.w.b.sc->CutEnemySpeedPercent = 30;
+  s.w.sc->CutEnemyHpPercent = 10;
+  s.w.sc->CutEnemySpeedPercent = 30;
   struct Case {
     EnemyType type;
     float speed, hp;
@@ -115,9 +115,9 @@ TEST(EnemySpawnerWaves, ABossLeftAloneEndsItsWaveOnceEvenWhenSummonedEnemiesLeav
   ASSERT_EQ(sp.enemyList.size(), 2u);
   sp.DestroyEnemy(sp.enemyList.back().Get());
   EXPECT_EQ(ends.size(), 1u) << "no second wave end, no second gold";
-  EXPECT_TRUE(s.w.b.gm().IsPlaying());
+  EXPECT_TRUE(s.w.gm().IsPlaying());
   sp.DestroyEnemy(sp.enemyList.front().Get());
-  EXPECT_FALSE(s.w.b.gm().IsPlaying()) << "killing the boss wins at once";
+  EXPECT_FALSE(s.w.gm().IsPlaying()) << "killing the boss wins at once";
 }
 
 TEST(EnemySpawnerWaves, AStartAfterTheLastWaveOnlyCountsAndTheLastRemovalWins) {
@@ -135,7 +135,7 @@ TEST(EnemySpawnerWaves, AStartAfterTheLastWaveOnlyCountsAndTheLastRemovalWins) {
   EXPECT_EQ(ends, 0);
   EXPECT_FALSE(sp.DestroyEnemy(s.w.chickenTemplate)) << "not on the list";
   sp.DestroyEnemy(sp.enemyList.front().Get());
-  EXPECT_FALSE(s.w.b.gm().IsPlaying());
+  EXPECT_FALSE(s.w.gm().IsPlaying());
   EXPECT_EQ(ends, 0);
 }
 
@@ -144,15 +144,15 @@ TEST(EnemySpawnerVictory, NoVictoryWhileTheHouseIsEmptyAndAReviveWinsWhenEveryon
   s.AddWave({s.AddBatch(0, 1, {{1, 0.0f}})});
   EnemySpawner& sp = s.Build();
   std::vector<bool> overs;
-  s.w.b.gm().OnGameOver.Add([&](bool won) { overs.push_back(won); });
+  s.w.gm().OnGameOver.Add([&](bool won) { overs.push_back(won); });
   sp.Spawner();
   s.w.Step(3);
   ASSERT_EQ(sp.enemyList.size(), 1u);
-  s.w.b.sc->CurLevelHp = 0;  // its hit emptied the house; the revive dialog is open
+  s.w.sc->CurLevelHp = 0;  // its hit emptied the house; the revive dialog is open
   sp.DestroyEnemy(sp.enemyList.front().Get());
-  EXPECT_TRUE(s.w.b.gm().IsPlaying());
+  EXPECT_TRUE(s.w.gm().IsPlaying());
   EXPECT_TRUE(overs.empty());
-  s.w.b.sc->Revive();
+  s.w.sc->Revive();
   EXPECT_EQ(overs, std::vector<bool>{true});
 }
 
@@ -214,7 +214,7 @@ TEST(EnemySpawnerSpecial, WavesFollowEachOtherAndOnlyPlacedEnemiesCount) {
   s.level.waveInfoList = {{}, {}};
   s.level.waveTabList = {};  // too short: read as "not a big wave"
   s.level.waveNum = 2;
-  EnemySpawner& sp = *s.w.spawner;
+  EnemySpawner& sp = *s.w.spawner();
   sp.curWave = 0;
   sp.InitDataPro(s.level);
   EXPECT_EQ(sp.WaveCount(), 2);
@@ -265,14 +265,14 @@ TEST(EnemySpawnerTables, AnEnemyWithoutARowCountsAsGoneSoTheBattleEnds) {
   s.w.Step(3);
   EXPECT_TRUE(sp.enemyList.empty());
   EXPECT_EQ(sp.curDieEnemyNumber, 1);
-  EXPECT_FALSE(s.w.b.gm().IsPlaying()) << "won: nothing is left to kill";
+  EXPECT_FALSE(s.w.gm().IsPlaying()) << "won: nothing is left to kill";
 }
 
 TEST(EnemySpawnerPaths, JoiningThePathsWalksTheCellsAndAWallBlocks) {
   SpawnerWorld s;
   EnemySpawner& sp = s.Build();
   // Cell (5, 3) sits over the wall at (5, 2): points 3 to 7 of path 0 lie behind it.
-  GroundUnit* unit = s.w.map->GetGroundUnitByMapId({5, 3});
+  GroundUnit* unit = s.w.map()->GetGroundUnitByMapId({5, 3});
   ASSERT_TRUE(unit);
   int wayId = -1, pointId = -1;
   sp.GetNewWayPointInfo(unit, wayId, pointId);
@@ -280,7 +280,7 @@ TEST(EnemySpawnerPaths, JoiningThePathsWalksTheCellsAndAWallBlocks) {
   EXPECT_EQ(pointId, 2);
   // A cell just beside the path reaches the point in front of it.
   wayId = pointId = -1;
-  sp.GetNewWayPointInfo(s.w.map->GetGroundUnitByMapId({1, 2}), wayId, pointId);
+  sp.GetNewWayPointInfo(s.w.map()->GetGroundUnitByMapId({1, 2}), wayId, pointId);
   EXPECT_EQ(wayId, 0);
   EXPECT_EQ(pointId, 1);
   wayId = pointId = 5;

@@ -17,7 +17,7 @@ class SpawnerWorld {
   static constexpr int kBoss = 10;
 
   SpawnerWorld() {
-    auto* config = w.b.config;
+    auto* config = w.config;
     enemies = std::make_shared<EnemyConfig>();
     for (int id : {1, 2, kBoss}) {
       EnemyInfo row = EnemyWorld::Row(id, id == kBoss ? EnemyType::Boss : EnemyType::Normal);
@@ -38,7 +38,7 @@ class SpawnerWorld {
     level.overall_speedGrowth = 100;
     level.waveGold = {300, 100, 110, 120};
     // Meetings are not what these tests look at.
-    for (int id : {1, 2, kBoss}) w.b.world.Get<EnemyDataMgr>().IsEnemyUnLocked(id, true);
+    for (int id : {1, 2, kBoss}) w.world.Get<EnemyDataMgr>().IsEnemyUnLocked(id, true);
   }
 
   /// Add a batch row (born point, path, items) and return its id.
@@ -67,16 +67,16 @@ class SpawnerWorld {
   /// Build the waves of the level row on the spawner.
   EnemySpawner& Build() {
     // The world's start already asked the map's (empty) level for a wave; start afresh.
-    w.spawner->curWave = 0;
-    w.spawner->curAllWaveEnemyN = 0;
-    w.spawner->InitData(level);
-    return *w.spawner;
+    w.spawner()->curWave = 0;
+    w.spawner()->curAllWaveEnemyN = 0;
+    w.spawner()->InitData(level);
+    return *w.spawner();
   }
 
   /// Return the actors on the live list, in order.
   std::vector<EnemyBase*> Live() const {
     std::vector<EnemyBase*> out;
-    for (const auto& r : w.spawner->enemyList)
+    for (const auto& r : w.spawner()->enemyList)
       if (r) out.push_back(r->GetComponent<EnemyBase>());
     return out;
   }

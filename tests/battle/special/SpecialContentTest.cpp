@@ -15,7 +15,7 @@
 #include "battle/special/NewTrap_ShootCannon.h"
 #include "core/config/ConfigTables.h"
 #include "engine/Collider.h"
-#include "tests/battle/trapkinds/MovingTrapHelpers.h"
+#include "tests/battle/trapkinds/TrapKindsWorld.h"
 #include "tests/support/TempDir.h"
 
 namespace game::movingtraptest {
@@ -103,18 +103,18 @@ TEST(SpecialContent, WithoutTheTemplatesTheMarksStayMarksAndTheSpawnerHasNoItems
   SpecialContentWorld w(empty.str());
   EXPECT_EQ(NewTrapLibrary::ArmProps(w.world, *w.level), 0);
   EXPECT_TRUE(w.world.FindObjectsOfType<NewTrap_ShootCannon>().empty());
-  NewTrapSpawner* items = NewTrapLibrary::EnsureSpawner(w.world, *w.scene->gameObject());
+  NewTrapSpawner* items = NewTrapLibrary::EnsureSpawner(w.world, *w.sc->gameObject());
   ASSERT_NE(items, nullptr);
   EXPECT_TRUE(items->newTrapTemplateList.empty());
   items->DragCreateTrap(NewTrapEnum::SmallBoom);
   EXPECT_FALSE(items->tempNewTrap);
-  EXPECT_EQ(NewTrapLibrary::EnsureSpawner(w.world, *w.scene->gameObject()), items) << "one spawner per world";
+  EXPECT_EQ(NewTrapLibrary::EnsureSpawner(w.world, *w.sc->gameObject()), items) << "one spawner per world";
 }
 
 TEST(SpecialContent, AShippedCannonFiresAShippedBombIntoTheChickenOnThePathBesideIt) {
   SpecialContentWorld w;
   NewTrapLibrary::ArmProps(w.world, *w.level);
-  NewTrapSpawner* items = NewTrapLibrary::EnsureSpawner(w.world, *w.scene->gameObject());
+  NewTrapSpawner* items = NewTrapLibrary::EnsureSpawner(w.world, *w.sc->gameObject());
   EnemyBase* near = w.AddEnemy(3, 3, 30.0f);
   EnemyBase* other = w.AddEnemy(3, 1, 30.0f);  // the other path is out of reach
   w.world.Get<engine::PhysicsWorld>().SyncTransforms();
@@ -134,16 +134,16 @@ TEST(SpecialContent, AShippedCannonFiresAShippedBombIntoTheChickenOnThePathBesid
 TEST(SpecialContent, AShippedHomeMineBlowsTheFirstChickenAndCountsOneMineLess) {
   SpecialContentWorld w;
   NewTrapLibrary::ArmProps(w.world, *w.level);
-  w.scene->CurMineNumber = 1;
+  w.sc->CurMineNumber = 1;
   EnemyBase* first = w.AddEnemy(6, 3, 50.0f);
   w.world.Get<engine::PhysicsWorld>().SyncTransforms();
-  w.Steps(2);
-  EXPECT_EQ(w.scene->CurMineNumber, 0);
+  w.Step(2);
+  EXPECT_EQ(w.sc->CurMineNumber, 0);
   EXPECT_GE(TrapKindsWorld::Lost(first), 50.0f);
   EnemyBase* later = w.AddEnemy(6, 3, 50.0f);
   w.world.Get<engine::PhysicsWorld>().SyncTransforms();
-  w.Steps(2);
-  EXPECT_EQ(w.scene->CurMineNumber, 0) << "a spent mine stays spent";
+  w.Step(2);
+  EXPECT_EQ(w.sc->CurMineNumber, 0) << "a spent mine stays spent";
   EXPECT_FLOAT_EQ(TrapKindsWorld::Lost(later), 0.0f);
 }
 

@@ -8,7 +8,7 @@
 #include "battle/special/NewTrap_IceBoom.h"
 #include "battle/special/NewTrap_RollingStone.h"
 #include "battle/special/NewTrap_ShootCannon.h"
-#include "tests/battle/trapkinds/MovingTrapHelpers.h"
+#include "tests/battle/trapkinds/TrapKindsWorld.h"
 
 namespace game::movingtraptest {
 namespace {
@@ -62,13 +62,13 @@ TEST(NewTrapSpawner, DragCreatesOnlyKnownKindsAndEndsEveryDragCleanly) {
   w.items->DragCreateTrap(NewTrapEnum::SmallBoom);
   engine::Ref<engine::GameObject> first = w.items->tempNewTrap;
   w.items->DragCreateTrap(NewTrapEnum::IceBoom);  // an unfinished drag is dropped
-  w.Steps(1);
+  w.Step(1);
   EXPECT_FALSE(first);
   ASSERT_EQ(w.items->trapItemList.size(), 1u);
   EXPECT_FALSE(w.items->tempNewTrap.Get()->GetComponent<NewTrap_IceBoom>()->isRun);  // inert
   engine::Ref<engine::GameObject> held = w.items->tempNewTrap;
   EXPECT_EQ(w.items->EndDragTrap(false), nullptr);  // dropped off a free cannon
-  w.Steps(1);
+  w.Step(1);
   EXPECT_FALSE(held);
   EXPECT_TRUE(w.items->trapItemList.empty());
   w.items->trapItemList.clear();
@@ -82,7 +82,7 @@ TEST(NewTrapSpawner, ResetDestroysEveryListedItem) {
   auto* b = w.Shoot<NewTrap_FlyBoom>(NewTrapEnum::SmallBoom, 3, 1);
   engine::Ref<engine::GameObject> ra(a->gameObject()), rb(b->gameObject());
   w.items->ResetTrap();
-  w.Steps(1);
+  w.Step(1);
   EXPECT_FALSE(ra);
   EXPECT_FALSE(rb);
   EXPECT_TRUE(w.items->trapItemList.empty());
@@ -157,15 +157,15 @@ TEST(NewTrapFlyBoom, FliesOnPastDyingChickensAndBlowsUpAtALivingOne) {
   EnemyBase* dying = w.AddEnemy(2, 1);
   dying->m_BehaviourState = EnemyBehaviourState::Die;
   b->trigger_rayCast->AddEnemy(dying->gameObject());
-  w.Steps(8);
+  w.Step(8);
   EXPECT_NEAR(b->transform().position().z, 1.0f + 5.0f * 8 * kDt, 1e-3);
   EnemyBase* alive = w.AddEnemy(2, 2);
   b->trigger_rayCast->AddEnemy(alive->gameObject());
   engine::Ref<engine::GameObject> ref(b->gameObject());
-  w.Steps(1);
+  w.Step(1);
   EXPECT_FLOAT_EQ(TrapKindsWorld::Lost(alive), 10.0f);
   EXPECT_FLOAT_EQ(TrapKindsWorld::Lost(dying), 0.0f);
-  w.Steps(1);
+  w.Step(1);
   EXPECT_FALSE(ref);
   EXPECT_TRUE(w.items->trapItemList.empty());
 }
@@ -191,7 +191,7 @@ TEST(NewTrapIceBoom, FreezesChickensFarAwayAndHurtsNone) {
   EnemyBase* near = w.AddEnemy(2, 1);
   EnemyBase* far = w.AddEnemy(7, 3);
   b->trigger_rayCast->AddEnemy(near->gameObject());
-  w.Steps(1);
+  w.Step(1);
   EXPECT_TRUE(far->isFrozenTime);
   EXPECT_TRUE(near->isFrozenTime);
   EXPECT_FLOAT_EQ(far->totalFrozenTime, 5.0f);
@@ -204,7 +204,7 @@ TEST(NewTrapRollingStone, NeverHitsTheSameColumnTwiceInARow) {
   s->trigger_rayCast = s->trigger_hurt = w.Volume(s);
   EnemyBase* a = w.AddEnemy(3, 1);
   s->trigger_rayCast->AddEnemy(a->gameObject());
-  w.Steps(1);
+  w.Step(1);
   EXPECT_EQ(s->banWayId, 3);
   EXPECT_EQ(s->m_MoveState, NewTrap_RollingStone::MoveState::RightForward);  // lane 1, no chickens ahead
   EXPECT_FLOAT_EQ(TrapKindsWorld::Lost(a), 10.0f);
@@ -213,7 +213,7 @@ TEST(NewTrapRollingStone, NeverHitsTheSameColumnTwiceInARow) {
   EnemyBase* sameColumn = w.AddEnemy(3, 2);
   s->trigger_hurt->ResertHash();
   s->trigger_rayCast->AddEnemy(sameColumn->gameObject());
-  w.Steps(1);
+  w.Step(1);
   EXPECT_FALSE(s->isTrigger);
   EXPECT_FLOAT_EQ(TrapKindsWorld::Lost(sameColumn), 0.0f);
 }
@@ -245,8 +245,8 @@ TEST(NewTrapRollingStone, AStraightStoneTurnsByItsLaneWhenNoChickenLiesOnADiagon
 TEST(NewTrapRollingStone, AStraightStoneTurnsTowardsTheFartherChicken) {
   SpecialWorld w;
   auto* s = w.Shoot<NewTrap_RollingStone>(NewTrapEnum::RollingStone, 4, 1, 0);
-  w.AddEnemyAt({6.0f, 1.0f, 3.0f});  // 2 cells out on the right diagonal
-  w.AddEnemyAt({1.0f, 1.0f, 4.0f});  // 3 cells out on the left diagonal
+  w.AddBareEnemy({6.0f, 1.0f, 3.0f});  // 2 cells out on the right diagonal
+  w.AddBareEnemy({1.0f, 1.0f, 4.0f});  // 3 cells out on the left diagonal
   w.world.Get<engine::PhysicsWorld>().SyncTransforms();
   EXPECT_GT(s->EnemyDistance(engine::Vector3{-1.0f, 0.0f, 1.0f}.Normalized()),
             s->EnemyDistance(engine::Vector3{1.0f, 0.0f, 1.0f}.Normalized()));
@@ -272,21 +272,21 @@ Mine MakeMine(SpecialWorld& w) {
 
 TEST(NewTrapHomeMine, BlowsOnceStaysSpentAndIsArmedTwoSecondsAfterARevive) {
   SpecialWorld w;
-  w.scene->CurMineNumber = 3;
+  w.sc->CurMineNumber = 3;
   Mine m = MakeMine(w);
   EnemyBase* first = w.AddEnemy(6, 3);
   m.mine->trigger_rayCast->AddEnemy(first->gameObject());
-  w.Steps(1);
+  w.Step(1);
   EXPECT_TRUE(m.mine->isBoom);
-  EXPECT_EQ(w.scene->CurMineNumber, 2);
+  EXPECT_EQ(w.sc->CurMineNumber, 2);
   EXPECT_FALSE(m.model->activeSelf());
   EXPECT_GE(TrapKindsWorld::Lost(first), 1000.0f);
   EnemyBase* later = w.AddEnemy(6, 3);
   m.mine->trigger_rayCast->AddEnemy(later->gameObject());
-  w.Steps(3);
-  EXPECT_EQ(w.scene->CurMineNumber, 2);
+  w.Step(3);
+  EXPECT_EQ(w.sc->CurMineNumber, 2);
   EXPECT_FLOAT_EQ(TrapKindsWorld::Lost(later), 0.0f);
-  w.scene->OnSpecialLevelReviveAction.Raise(nullptr);
+  w.sc->OnSpecialLevelReviveAction.Raise(nullptr);
   w.Run(1.9);
   EXPECT_TRUE(m.mine->isBoom);
   w.Run(0.2);

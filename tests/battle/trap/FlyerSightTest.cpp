@@ -28,23 +28,23 @@ FlyerWave SendFlyers(TrapWorld& w) {
   std::vector<std::string> errors;
   EnemyTemplates::LoadInto(w.world, w.config->_enemyModeListConfig, &errors);
   EXPECT_TRUE(errors.empty());
-  w.enemies->InitData(*w.config->_levelConfig->GetInfo(1));
-  w.enemies->newWayPointList = w.enemies->wayPointList;
+  w.spawner()->InitData(*w.config->_levelConfig->GetInfo(1));
+  w.spawner()->newWayPointList = w.spawner()->wayPointList;
   w.world.Get<EnemyDataMgr>().IsEnemyUnLocked(kFlyerId, true);  // no first-meeting pause
-  w.scene->CurLevelHp = 100;
+  w.sc->CurLevelHp = 100;
   std::vector<bool> hurt(kFlyers, false), dropped(kFlyers, false);
   for (int i = 0; i < kFlyers; ++i) {
-    engine::GameObject* go = w.enemies->InitEnemy(kFlyerId, 0, 0, w.enemies->bornTransList[0]->transform().position(), true);
+    engine::GameObject* go = w.spawner()->InitEnemy(kFlyerId, 0, 0, w.spawner()->bornTransList[0]->transform().position(), true);
     EXPECT_TRUE(go);
     if (!go) continue;
     EnemyBase* e = go->GetComponent<EnemyBase>();
     EXPECT_EQ(e->m_VerticalState, EnemyVerticalState::Sky);
     e->OnCutHpAction.Add([&hurt, i](float) { hurt[i] = true; });
     wave.flyers.emplace_back(e);
-    w.Steps(3 * 32);
+    w.Step(3 * 32);
   }
   for (int f = 0; f < 14 * 32; ++f) {
-    w.Steps(1);
+    w.Step(1);
     for (int i = 0; i < kFlyers; ++i)
       if (EnemyBase* e = wave.flyers[static_cast<size_t>(i)].Get();
           e && hurt[i] && e->m_VerticalState == EnemyVerticalState::Ground)
@@ -80,7 +80,9 @@ TEST(FlyerSight, AWaveOfFlyersAloneIsHurtOnlyByTrapsThatSeeTheAir) {
     const FlyerWave wave = SendFlyers(w);
     ASSERT_EQ(wave.flyers.size(), static_cast<size_t>(kFlyers));
     EXPECT_EQ(wave.hurt, c.seesAir ? kFlyers : 0);
-    if (c.seesAir) EXPECT_GT(wave.dropped, 0) << "a hurt flyer comes down to the floor traps";
+    if (c.seesAir) {
+      EXPECT_GT(wave.dropped, 0) << "a hurt flyer comes down to the floor traps";
+    }
   }
 }
 

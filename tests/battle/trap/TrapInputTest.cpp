@@ -47,8 +47,8 @@ TEST(TrapDrag, AnUnboughtTrapFollowsTheFingerOverTheCells) {
   TrapWorld w;
   engine::Camera* cam = TopCamera(w);
   w.world.Get<engine::PhysicsWorld>().SyncTransforms();
-  w.spawner->CreateTrapById(kThorn);
-  TrapBox* t = w.spawner->tempTrap.Get();
+  w.traps->CreateTrapById(kThorn);
+  TrapBox* t = w.traps->tempTrap.Get();
   auto* drag = t->GetComponent<TrapBoxDrag>();
   ASSERT_NE(drag, nullptr);
   engine::PointerEventData e = At(FingerFor(w, *cam, {2.0f, 0.0f, 1.0f}));
@@ -63,9 +63,9 @@ TEST(TrapDrag, AnUnboughtTrapFollowsTheFingerOverTheCells) {
   EXPECT_FLOAT_EQ(t->transform().position().y, 1.05f);
   drag->OnEndDrag(e);
   EXPECT_FALSE(InputTouch::Instance(w.world)->IsDrag);
-  EXPECT_TRUE(w.spawner->GetBoxUI()->gameObject()->activeSelf()) << "kept, with its panel";
+  EXPECT_TRUE(w.traps->GetBoxUI()->gameObject()->activeSelf()) << "kept, with its panel";
   // A bought trap does not move under the finger; a tap selects it with its highlight.
-  w.spawner->GetBoxUI()->Btn_OnSureClick();
+  w.traps->GetBoxUI()->Btn_OnSureClick();
   ASSERT_TRUE(t->isBuy);
   drag->OnBeginDrag(e);
   engine::PointerEventData elsewhere = At(FingerFor(w, *cam, {2.0f, 0.0f, 3.0f}));
@@ -73,32 +73,32 @@ TEST(TrapDrag, AnUnboughtTrapFollowsTheFingerOverTheCells) {
   drag->OnEndDrag(elsewhere);
   EXPECT_EQ(t->curGroundUnit.Get(), w.Cell(5, 3));
   drag->OnPointerClick(e);
-  EXPECT_EQ(w.spawner->tempTrap.Get(), t);
+  EXPECT_EQ(w.traps->tempTrap.Get(), t);
   auto* model = t->renderList.front().Get();
   EXPECT_EQ(model->sharedMaterial()->name(), "Trap_Highlight");
   w.Run(0.1);
   EXPECT_GT(model->sharedMaterial()->GetFloat(TrapBox::kFresnelPow), 0.0f) << "the highlight pulses";
-  w.spawner->CloseTrapUIAndTrapBox();
+  w.traps->CloseTrapUIAndTrapBox();
   EXPECT_EQ(model->sharedMaterial()->name(), "Trap_Normal");
-  EXPECT_FALSE(w.spawner->tempTrap);
+  EXPECT_FALSE(w.traps->tempTrap);
   EXPECT_TRUE(t->isBuy) << "closing the panel keeps a bought trap";
 }
 
 TEST(TrapDrag, ThePanelSlowsTheBattleUnlessTheGameIsPaused) {
   TrapWorld w;
-  w.spawner->CreateTrapById(kThorn);
-  w.spawner->TrapMove(w.Cell(2, 1));
-  w.spawner->StopNewTrapDrag();
+  w.traps->CreateTrapById(kThorn);
+  w.traps->TrapMove(w.Cell(2, 1));
+  w.traps->StopNewTrapDrag();
   EXPECT_FLOAT_EQ(w.gm().TimeScale(), 0.1f);
-  w.spawner->CloseTrapUIAndTrapBox();
+  w.traps->CloseTrapUIAndTrapBox();
   w.Run(0.3);
   EXPECT_FLOAT_EQ(w.gm().TimeScale(), 1.0f);
   EXPECT_EQ(w.Cell(2, 1)->trapList.size(), 0u);
   w.gm().SetIsPause(true);
   w.gm().SetTimeScale(0.0f);
-  w.spawner->CreateTrapById(kThorn);
-  w.spawner->TrapMove(w.Cell(2, 1));
-  w.spawner->StopNewTrapDrag();
+  w.traps->CreateTrapById(kThorn);
+  w.traps->TrapMove(w.Cell(2, 1));
+  w.traps->StopNewTrapDrag();
   EXPECT_FLOAT_EQ(w.gm().TimeScale(), 0.0f);
 }
 
@@ -109,19 +109,19 @@ TEST(TrapTriggerSet, KeepsTheOrderOfArrivalAndLosesDeletedEnemiesAtOnce) {
   ASSERT_NE(trigger, nullptr);
   thorn->stateList.clear();  // sees nobody, so nothing is struck while we look
   EnemyBase* a = w.AddEnemy(2, 1);
-  w.Steps(1);
+  w.Step(1);
   EnemyBase* b = w.AddEnemy(2, 1);
-  w.Steps(1);
+  w.Step(1);
   ASSERT_EQ(trigger->GetEnemyHashSet().size(), 2u);
   EXPECT_EQ(trigger->GetEnemyHashSet()[0], a->gameObject());
   EXPECT_EQ(trigger->GetEnemyHashSet()[1], b->gameObject());
   EXPECT_TRUE(thorn->GetTriggerEnemyList(trigger).empty()) << "an empty stateList detects nobody";
   trigger->SpendEnemy(w.world.CreateObject("Stranger"));  // harmless
-  EXPECT_TRUE(w.enemies->DestroyEnemy(a->gameObject()));
+  EXPECT_TRUE(w.spawner()->DestroyEnemy(a->gameObject()));
   ASSERT_EQ(trigger->GetEnemyHashSet().size(), 1u) << "gone before the next physics step";
   EXPECT_EQ(trigger->GetEnemyHashSet()[0], b->gameObject());
   b->transform().SetPosition({6.0f, 0.5f, 1.0f});
-  w.Steps(1);
+  w.Step(1);
   EXPECT_EQ(trigger->Count(), 0u);
 }
 

@@ -40,12 +40,12 @@ bool SoundPlays(const TrapWorld& w, const std::string& clip) {
 
 TEST(Bolt, PassesItsFirstChickenAndReturnsAtItsSecond) {
   TrapWorld w;
-  EnemyBase* dying = w.AddEnemyAt({3.0f, 0.5f, 1.4f});
+  EnemyBase* dying = w.AddBareEnemy({3.0f, 0.5f, 1.4f});
   dying->m_BehaviourState = EnemyBehaviourState::Die;
   EnemyBase* first = w.AddEnemy(3, 2);
   EnemyBase* second = w.AddEnemy(3, 3);
-  EnemyBase* third = w.AddEnemyAt({3.0f, 0.5f, 3.4f});
-  w.Steps(1);
+  EnemyBase* third = w.AddBareEnemy({3.0f, 0.5f, 3.4f});
+  w.Step(1);
   engine::GameObject* go = TakeProp(w, "CrossBow", "Bolt", {3.0f, 0.6f, 0.8f});
   ASSERT_NE(go, nullptr);
   Bow* bolt = go->GetComponent<Bow>();
@@ -65,7 +65,7 @@ TEST(Bolt, StopsAtAWallAndStandsStillWhileAWaveIsPaused) {
   ASSERT_NE(go, nullptr);
   Bow* bolt = go->GetComponent<Bow>();
   bolt->InitData(DirectionType::Forward, 10.0f, 2);
-  w.enemies->isWaveStay = true;
+  w.spawner()->isWaveStay = true;
   w.gm().SetIsPause(true);
   w.Run(0.5);
   EXPECT_FLOAT_EQ(go->transform().position().z, 0.8f);
@@ -146,7 +146,7 @@ TEST(FirePool, BurnsTheLivingChickensInsideInTicksThenGoesBack) {
   dying->m_BehaviourState = EnemyBehaviourState::Die;
   engine::GameObject* go = TakeProp(w, "FirePool", "", {2.0f, 0.0f, 1.0f});
   ASSERT_NE(go, nullptr);
-  w.Steps(1);
+  w.Step(1);
   go->GetComponent<Prop_FirePool>()->InitData(10.0f);
   EXPECT_TRUE(SoundPlays(w, "sfx_delay_mine_fire"));
   w.Run(0.31);
@@ -189,7 +189,7 @@ TEST(BornMarker, MadeOnFirstUseAndShownOrHidden) {
   auto* item = point->AddComponent<BornTransformItem>();
   item->ShowPupple(true);
   EXPECT_FALSE(item->puppleGo) << "no marker template: nothing happens";
-  w.maps->pupplePrefab = w.world.CreateTemplate("Pupple");
+  w.mc->pupplePrefab = w.world.CreateTemplate("Pupple");
   item->ShowPupple(false);
   ASSERT_TRUE(item->puppleGo);
   EXPECT_FALSE(item->puppleGo->activeSelf());

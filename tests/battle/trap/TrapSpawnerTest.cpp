@@ -37,7 +37,7 @@ bool SoundPlays(const TrapWorld& w, const std::string& clip) {
 
 int LiveTraps(const TrapWorld& w) {
   int n = 0;
-  for (const auto& r : w.spawner->trapItemList) n += r ? 1 : 0;
+  for (const auto& r : w.traps->trapItemList) n += r ? 1 : 0;
   return n;
 }
 
@@ -46,29 +46,29 @@ int LiveTraps(const TrapWorld& w) {
 TEST(TrapCatalogue, CardLevelsGiveTheRowsAndSpecialCardsComeLast) {
   TrapWorld w;
   // No card of the spring board: its level-1 row.
-  ASSERT_NE(w.spawner->GetTempTrapInfo(10001), nullptr);
-  EXPECT_EQ(w.spawner->GetTempTrapInfo(10001)->level, 1);
+  ASSERT_NE(w.traps->GetTempTrapInfo(10001), nullptr);
+  EXPECT_EQ(w.traps->GetTempTrapInfo(10001)->level, 1);
   auto& cards = w.world.Get<CardDataMgr>();
   cards.AddCardNum(kThorn, 1000);
   cards.CardLevUp(kThorn);
   ASSERT_EQ(cards.GetCardStruct(kThorn)->level, 2);
-  w.spawner->InitTrapListInfo();
-  EXPECT_EQ(w.spawner->GetTempTrapInfo(kThorn)->level, 2);
+  w.traps->InitTrapListInfo();
+  EXPECT_EQ(w.traps->GetTempTrapInfo(kThorn)->level, 2);
   // The temporary level-up adds 2, held at the table's top level.
-  w.scene->isTempLevelUpCard = true;
-  w.spawner->InitTrapListInfo();
-  EXPECT_EQ(w.spawner->GetTempTrapInfo(kThorn)->level, 4);
-  EXPECT_FLOAT_EQ(w.spawner->GetTempTrapInfo(kThorn)->damage, 19.0f);
-  EXPECT_EQ(w.spawner->GetTempTrapInfo(10001)->level, 3);
+  w.sc->isTempLevelUpCard = true;
+  w.traps->InitTrapListInfo();
+  EXPECT_EQ(w.traps->GetTempTrapInfo(kThorn)->level, 4);
+  EXPECT_FLOAT_EQ(w.traps->GetTempTrapInfo(kThorn)->damage, 19.0f);
+  EXPECT_EQ(w.traps->GetTempTrapInfo(10001)->level, 3);
   // Ids outside the catalogue answer nothing.
-  EXPECT_EQ(w.spawner->GetTempTrapInfo(4242), nullptr);
+  EXPECT_EQ(w.traps->GetTempTrapInfo(4242), nullptr);
   int cur = 7;
-  EXPECT_EQ(w.spawner->GetTrapLimitNumber(4242, cur), 0);
-  EXPECT_FALSE(w.spawner->IsFullLimit(4242));
-  w.spawner->CreateTrapById(4242);
-  EXPECT_FALSE(w.spawner->tempTrap);
+  EXPECT_EQ(w.traps->GetTrapLimitNumber(4242, cur), 0);
+  EXPECT_FALSE(w.traps->IsFullLimit(4242));
+  w.traps->CreateTrapById(4242);
+  EXPECT_FALSE(w.traps->tempTrap);
   // The special-level table's cards follow the trap table's.
-  const std::vector<int> ids = w.spawner->CatalogueIds();
+  const std::vector<int> ids = w.traps->CatalogueIds();
   const auto pro = w.config->_trapConfigPro->GetCardList();
   ASSERT_FALSE(pro.empty());
   EXPECT_EQ(std::vector<int>(ids.end() - static_cast<long>(pro.size()), ids.end()), pro);
@@ -76,67 +76,67 @@ TEST(TrapCatalogue, CardLevelsGiveTheRowsAndSpecialCardsComeLast) {
 
 TEST(TrapCatalogue, SpecialLevelCardSetTakesTopRowsAndCutsTheirCooldown) {
   TrapWorld w;
-  w.spawner->SpecialLevelCardSet(0.5f);
-  const TrapInfo* thorn = w.spawner->GetTempTrapInfo(kThorn);
+  w.traps->SpecialLevelCardSet(0.5f);
+  const TrapInfo* thorn = w.traps->GetTempTrapInfo(kThorn);
   EXPECT_EQ(thorn->level, 5);
   EXPECT_FLOAT_EQ(thorn->cd, 1.1f * 0.5f);
-  const TrapInfo* factory = w.spawner->GetTempTrapInfo(static_cast<int>(TrapEnum::GoldFactory));
+  const TrapInfo* factory = w.traps->GetTempTrapInfo(static_cast<int>(TrapEnum::GoldFactory));
   EXPECT_EQ(factory->level, 1);
   EXPECT_EQ(factory->limitNum, 0);
-  w.spawner->SetTempTrapInfoLimitNum(kThorn, 9, 55);
-  EXPECT_EQ(w.spawner->GetTempTrapInfo(kThorn)->limitNum, 9);
-  EXPECT_EQ(w.spawner->GetTempTrapInfo(kThorn)->value, 55);
+  w.traps->SetTempTrapInfoLimitNum(kThorn, 9, 55);
+  EXPECT_EQ(w.traps->GetTempTrapInfo(kThorn)->limitNum, 9);
+  EXPECT_EQ(w.traps->GetTempTrapInfo(kThorn)->value, 55);
 }
 
 // ---------------------------------------------------------------- placing and money
 
 TEST(TrapPlacement, ADragPlacesTurnsAndBuysATrap) {
   TrapWorld w;
-  w.scene->CurLevelGold = 250;
+  w.sc->CurLevelGold = 250;
   TrapBox* t = w.Place(TrapEnum::GroundThorn, 2, 1, DirectionType::Right);
   ASSERT_NE(t, nullptr);
   EXPECT_TRUE(t->isBuy);
   EXPECT_TRUE(t->isStartRun);
   EXPECT_EQ(t->direction(), DirectionType::Right);
   EXPECT_FLOAT_EQ(t->transform().localEulerAngles().y, 90.0f);
-  EXPECT_EQ(w.scene->CurLevelGold, 150);
-  EXPECT_EQ(w.scene->chickenTotalSpendNum, 100);
+  EXPECT_EQ(w.sc->CurLevelGold, 150);
+  EXPECT_EQ(w.sc->chickenTotalSpendNum, 100);
   const engine::Vector3 p = t->transform().position();
   EXPECT_FLOAT_EQ(p.x, 2.0f);
   EXPECT_FLOAT_EQ(p.y, 1.05f);
   EXPECT_FLOAT_EQ(p.z, 1.0f);
   ASSERT_EQ(w.Cell(2, 1)->trapList.size(), 1u);
-  EXPECT_FALSE(w.spawner->tempTrap) << "the bought trap is no longer edited";
+  EXPECT_FALSE(w.traps->tempTrap) << "the bought trap is no longer edited";
   EXPECT_FALSE(t->previewGo->activeSelf());
-  for (const auto& g : w.map->groundList)
+  for (const auto& g : w.map()->groundList)
     EXPECT_FALSE(g->heighLightGo->activeSelf()) << "the placement highlight is off once bought";
-  EXPECT_EQ(w.map->heightLightC, 0u);
+  EXPECT_EQ(w.map()->heightLightC, 0u);
   // A second thorn cannot share the cell; a wall thorn cannot stand on floor.
   EXPECT_EQ(w.Place(TrapEnum::GroundThorn, 2, 1, DirectionType::Right), nullptr);
   EXPECT_EQ(w.Place(TrapEnum::WallThorn, 3, 1, DirectionType::Right), nullptr);
   EXPECT_EQ(LiveTraps(w), 1) << "failed placings leave nothing behind";
-  EXPECT_EQ(w.scene->CurLevelGold, 150);
+  EXPECT_EQ(w.sc->CurLevelGold, 150);
 }
 
 TEST(TrapPlacement, NotEnoughGoldKeepsTheTrapUnboughtWithItsPanel) {
   TrapWorld w;
-  w.scene->CurLevelGold = 99;
-  w.spawner->CreateTrapById(kThorn);
-  TrapBox* t = w.spawner->tempTrap.Get();
+  w.sc->CurLevelGold = 99;
+  w.traps->CreateTrapById(kThorn);
+  TrapBox* t = w.traps->tempTrap.Get();
   ASSERT_NE(t, nullptr);
   EXPECT_TRUE(w.Cell(3, 1)->heighLightGo->activeSelf()) << "the cells where it may stand light up";
   EXPECT_FALSE(w.Cell(3, 0)->heighLightGo->activeSelf());
-  w.spawner->TrapMove(w.Cell(3, 1));
-  w.spawner->StopNewTrapDrag();
-  TrapBoxUI* ui = w.spawner->GetBoxUI();
+  w.traps->TrapMove(w.Cell(3, 1));
+  w.traps->StopNewTrapDrag();
+  TrapBoxUI* ui = w.traps->GetBoxUI();
   EXPECT_TRUE(ui->gameObject()->activeSelf());
   EXPECT_FLOAT_EQ(w.gm().TimeScale(), TrapBoxUI::kSlowTimeScale);
   ui->Btn_OnSureClick();
   EXPECT_FALSE(t->isBuy);
-  EXPECT_EQ(w.spawner->tempTrap.Get(), t);
+  EXPECT_EQ(w.traps->tempTrap.Get(), t);
   EXPECT_TRUE(ui->gameObject()->activeSelf());
-  EXPECT_EQ(w.scene->CurLevelGold, 99);
-  w.scene->CurLevelGold = 100;
+  EXPECT_EQ(w.sc->CurLevelGold, 99);
+  w.sc->CurLevelGold = 100;
   ui->Btn_OnSureClick();
   EXPECT_TRUE(t->isBuy);
   EXPECT_FLOAT_EQ(w.gm().TimeScale(), 1.0f) << "buying gives the battle its speed back";
@@ -158,19 +158,19 @@ TEST(TrapPlacement, SellPricesAndTheExtraGold) {
     SCOPED_TRACE(testing::Message() << "value " << c.value << (c.isDefault ? " default" : "") << " extra "
                                     << c.extraGold);
     TrapWorld w;
-    w.spawner->SetTempTrapInfoLimitNum(kThorn, 6, c.value);
+    w.traps->SetTempTrapInfoLimitNum(kThorn, 6, c.value);
     TrapBox* t = w.Place(TrapEnum::GroundThorn, 2, 1, DirectionType::Forward);
     ASSERT_NE(t, nullptr);
     t->isDefaultTrap = c.isDefault;
-    w.scene->curExtraLevelGold = c.extraGold;
-    const int before = w.scene->CurLevelGold;
+    w.sc->curExtraLevelGold = c.extraGold;
+    const int before = w.sc->CurLevelGold;
     int changes = 0;
-    w.spawner->OnTrapChangeAction.Add([&] { ++changes; });
+    w.traps->OnTrapChangeAction.Add([&] { ++changes; });
     EXPECT_EQ(TrapSpawner::SellPrice(*t), c.paid - c.extraGold);
-    w.spawner->PointClickTrap(t);
-    EXPECT_TRUE(w.spawner->GetBoxUI()->gameObject()->activeSelf());
-    w.spawner->GetBoxUI()->Btn_OnSellClick();
-    EXPECT_EQ(w.scene->CurLevelGold - before, c.paid);
+    w.traps->PointClickTrap(t);
+    EXPECT_TRUE(w.traps->GetBoxUI()->gameObject()->activeSelf());
+    w.traps->GetBoxUI()->Btn_OnSellClick();
+    EXPECT_EQ(w.sc->CurLevelGold - before, c.paid);
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(w.Cell(2, 1)->trapList.empty());
     EXPECT_EQ(LiveTraps(w), 0);
@@ -201,11 +201,11 @@ TEST(TrapPlacement, ThePanelShowsTheButtonsOfTheTrapsState) {
   ui->buyBtnGo = buy;
   ui->sellBtnGo = sell;
   ui->sellText = price;
-  w.spawner->boxUI = ui;
+  w.traps->boxUI = ui;
 
-  w.spawner->CreateTrapById(kThorn);
-  w.spawner->TrapMove(w.Cell(2, 1));
-  w.spawner->StopNewTrapDrag();
+  w.traps->CreateTrapById(kThorn);
+  w.traps->TrapMove(w.Cell(2, 1));
+  w.traps->StopNewTrapDrag();
   EXPECT_TRUE(panel->activeSelf());
   EXPECT_TRUE(del->activeSelf() && right->activeSelf() && left->activeSelf() && buy->activeSelf());
   EXPECT_FALSE(sell->activeSelf());
@@ -216,7 +216,7 @@ TEST(TrapPlacement, ThePanelShowsTheButtonsOfTheTrapsState) {
   TrapBox* t = w.Cell(2, 1)->trapList.front().Get();
   ASSERT_NE(t, nullptr);
   EXPECT_TRUE(t->isBuy);
-  w.spawner->PointClickTrap(t);
+  w.traps->PointClickTrap(t);
   EXPECT_FALSE(buy->activeSelf());
   EXPECT_TRUE(sell->activeSelf());
   EXPECT_TRUE(priceBox->activeSelf());
@@ -249,25 +249,25 @@ TEST(TrapPlacement, TurnsWrapAroundTheFourFacings) {
 
 TEST(TrapPlacement, MovingOntoACellTurnsToTheFirstFacingThatFits) {
   TrapWorld w;
-  w.spawner->CreateTrapById(kWallThorn);
-  TrapBox* t = w.spawner->tempTrap.Get();
+  w.traps->CreateTrapById(kWallThorn);
+  TrapBox* t = w.traps->tempTrap.Get();
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->direction(), DirectionType::Left) << "a new trap faces left";
   // The wall (3, 0) has floor in front (forward) and the map's edge behind it; walls left and
   // right. From Left the first fitting turn is Forward.
-  w.spawner->TrapMove(w.Cell(3, 0));
+  w.traps->TrapMove(w.Cell(3, 0));
   EXPECT_EQ(t->direction(), DirectionType::Forward);
   EXPECT_EQ(t->previewGo->GetComponent<engine::Renderer>()->sharedMaterial()->name(), "TrapPreview_Green");
   EXPECT_EQ(t->GetDirectionNumber(), 2);
   // On floor a wall thorn fits nowhere: four turns bring it back to where it was, red.
   t->SetDirection(DirectionType::Back);
-  w.spawner->TrapMove(w.Cell(3, 2));
+  w.traps->TrapMove(w.Cell(3, 2));
   EXPECT_EQ(t->direction(), DirectionType::Back);
   EXPECT_EQ(t->previewGo->GetComponent<engine::Renderer>()->sharedMaterial()->name(), "TrapPreview_Red");
   EXPECT_EQ(t->GetDirectionNumber(), 0);
   // Dropped there, it is destroyed and the battle gets its speed back.
-  w.spawner->StopNewTrapDrag();
-  EXPECT_FALSE(w.spawner->tempTrap);
+  w.traps->StopNewTrapDrag();
+  EXPECT_FALSE(w.traps->tempTrap);
   EXPECT_EQ(LiveTraps(w), 0);
   EXPECT_FLOAT_EQ(w.gm().TimeScale(), 1.0f);
 }
@@ -275,13 +275,13 @@ TEST(TrapPlacement, MovingOntoACellTurnsToTheFirstFacingThatFits) {
 TEST(TrapPlacement, DraggingASecondCardDropsTheWaitingTrapAndRaisesTheWalls) {
   TrapWorld w;
   std::vector<engine::Vector2> wallCalls;
-  w.map->OnReplaceWallTweenAction.Add([&](engine::Vector2 id) { wallCalls.push_back(id); });
-  w.spawner->CreateTrapById(kThorn);
-  engine::Ref<TrapBox> waiting = w.spawner->tempTrap;
-  w.spawner->TrapMove(w.Cell(2, 1));
-  w.spawner->StopNewTrapDrag();
+  w.map()->OnReplaceWallTweenAction.Add([&](engine::Vector2 id) { wallCalls.push_back(id); });
+  w.traps->CreateTrapById(kThorn);
+  engine::Ref<TrapBox> waiting = w.traps->tempTrap;
+  w.traps->TrapMove(w.Cell(2, 1));
+  w.traps->StopNewTrapDrag();
   ASSERT_TRUE(waiting);
-  w.spawner->CreateTrapById(kWallThorn);
+  w.traps->CreateTrapById(kWallThorn);
   EXPECT_FALSE(waiting) << "the unbought trap is destroyed";
   ASSERT_FALSE(wallCalls.empty());
   EXPECT_EQ(wallCalls.back(), kNoCell);
@@ -289,13 +289,13 @@ TEST(TrapPlacement, DraggingASecondCardDropsTheWaitingTrapAndRaisesTheWalls) {
   // Tapping a bought trap while an unbought one waits destroys the unbought one.
   TrapBox* bought = w.Place(TrapEnum::GroundThorn, 6, 1, DirectionType::Forward);
   ASSERT_NE(bought, nullptr);
-  w.spawner->CreateTrapById(kThorn);
-  engine::Ref<TrapBox> other = w.spawner->tempTrap;
-  w.spawner->TrapMove(w.Cell(2, 3));
-  w.spawner->StopNewTrapDrag();
-  w.spawner->PointClickTrap(bought);
+  w.traps->CreateTrapById(kThorn);
+  engine::Ref<TrapBox> other = w.traps->tempTrap;
+  w.traps->TrapMove(w.Cell(2, 3));
+  w.traps->StopNewTrapDrag();
+  w.traps->PointClickTrap(bought);
   EXPECT_FALSE(other);
-  EXPECT_EQ(w.spawner->tempTrap.Get(), bought);
+  EXPECT_EQ(w.traps->tempTrap.Get(), bought);
   EXPECT_EQ(LiveTraps(w), 1);
 }
 
@@ -315,33 +315,33 @@ TEST(TrapPlacement, DroppingAWallReplacingTrapWhereItFitsNowhereRaisesTheWallAga
   w.config->_trapModeListConfig.Reset({ModeObject::Of(body)}, false);
   GroundUnit* inner = w.Cell(2, 2);
   ASSERT_EQ(inner->m_Type, GroundType::Wall);
-  w.spawner->CreateTrapById(static_cast<int>(TrapEnum::HumanCannon));
-  ASSERT_TRUE(w.spawner->tempTrap);
-  w.spawner->TrapMove(inner);
+  w.traps->CreateTrapById(static_cast<int>(TrapEnum::HumanCannon));
+  ASSERT_TRUE(w.traps->tempTrap);
+  w.traps->TrapMove(inner);
   w.Run(0.5);  // the wall tween runs on real time
   EXPECT_FLOAT_EQ(inner->wallTrans->transform().localPosition().y, inner->downF) << "lowered under the trap";
-  w.spawner->StopNewTrapDrag();
-  EXPECT_FALSE(w.spawner->tempTrap);
+  w.traps->StopNewTrapDrag();
+  EXPECT_FALSE(w.traps->tempTrap);
   w.Run(0.5);
   EXPECT_FLOAT_EQ(inner->wallTrans->transform().localPosition().y, 1.0f) << "the wall is up again";
 }
 
 TEST(TrapPlacement, LimitsCountBoughtTrapsButNotDefaultOnesAndGrowWithLimitBuffs) {
   TrapWorld w;
-  w.spawner->SetTempTrapInfoLimitNum(kThorn, 2, 100);
+  w.traps->SetTempTrapInfoLimitNum(kThorn, 2, 100);
   int cur = -1;
-  EXPECT_EQ(w.spawner->GetTrapLimitNumber(kThorn, cur), 2);
+  EXPECT_EQ(w.traps->GetTrapLimitNumber(kThorn, cur), 2);
   EXPECT_EQ(cur, 0);
-  EXPECT_FALSE(w.spawner->IsFullLimit(kThorn));
+  EXPECT_FALSE(w.traps->IsFullLimit(kThorn));
   ASSERT_NE(w.Place(TrapEnum::GroundThorn, 1, 1, DirectionType::Forward), nullptr);
   ASSERT_NE(w.Place(TrapEnum::GroundThorn, 2, 1, DirectionType::Forward), nullptr);
-  EXPECT_TRUE(w.spawner->IsFullLimit(kThorn));
+  EXPECT_TRUE(w.traps->IsFullLimit(kThorn));
   EXPECT_EQ(w.Place(TrapEnum::GroundThorn, 3, 1, DirectionType::Forward), nullptr);
   // A default thorn never counts.
-  w.spawner->DefaultCreateTrap(kThorn, DirectionType::Forward, w.Cell(6, 1));
+  w.traps->DefaultCreateTrap(kThorn, DirectionType::Forward, w.Cell(6, 1));
   w.Run(0.6);
   EXPECT_EQ(LiveTraps(w), 3);
-  w.spawner->GetTrapLimitNumber(kThorn, cur);
+  w.traps->GetTrapLimitNumber(kThorn, cur);
   EXPECT_EQ(cur, 2);
   // One limit buff for the thorn (and one for another trap) allows a third.
   auto table = std::make_shared<WaveSelectConfig>();
@@ -352,11 +352,11 @@ TEST(TrapPlacement, LimitsCountBoughtTrapsButNotDefaultOnesAndGrowWithLimitBuffs
   ASSERT_TRUE(table->reset({row(901, 2, kThorn, 3), row(902, 2, kWallThorn, 3), row(903, 2, kThorn, 1)}).ok());
   w.config->_waveSelectConfig = table;
   w.waveSelect().cardIdList = {901, 902, 903};
-  EXPECT_EQ(w.spawner->GetTrapLimitNumber(kThorn, cur), 3) << "each limit row counts 1 whatever its value";
-  EXPECT_FALSE(w.spawner->IsFullLimit(kThorn));
+  EXPECT_EQ(w.traps->GetTrapLimitNumber(kThorn, cur), 3) << "each limit row counts 1 whatever its value";
+  EXPECT_FALSE(w.traps->IsFullLimit(kThorn));
   EXPECT_NE(w.Place(TrapEnum::GroundThorn, 3, 1, DirectionType::Forward), nullptr);
-  EXPECT_TRUE(w.spawner->IsFullLimit(kThorn));
-  EXPECT_EQ(w.spawner->GetTrapEnumNumber(), 1);
+  EXPECT_TRUE(w.traps->IsFullLimit(kThorn));
+  EXPECT_EQ(w.traps->GetTrapEnumNumber(), 1);
 }
 
 // ---------------------------------------------------------------- default traps
@@ -364,9 +364,9 @@ TEST(TrapPlacement, LimitsCountBoughtTrapsButNotDefaultOnesAndGrowWithLimitBuffs
 TEST(TrapDefault, PlacedHalfASecondAfterItsCellEffectWithItsSmokeOnTheCell) {
   TrapWorld w;
   engine::GameObject* smoke = w.world.CreateTemplate("Smoke");
-  w.spawner->smokeEffect = smoke;
+  w.traps->smokeEffect = smoke;
   GroundUnit* cell = w.Cell(4, 3);
-  w.spawner->DefaultCreateTrap(kThorn, DirectionType::Back, cell);
+  w.traps->DefaultCreateTrap(kThorn, DirectionType::Back, cell);
   w.Run(15 * kDt);
   EXPECT_TRUE(cell->trapList.empty());
   EXPECT_EQ(w.audio().CountStarts("sfx_trap_placed"), 0);
@@ -390,15 +390,15 @@ TEST(TrapDefault, PlacedHalfASecondAfterItsCellEffectWithItsSmokeOnTheCell) {
 
 TEST(TrapDefault, ASpecialLevelsDefaultTrapCannotBeSelected) {
   TrapWorld w;
-  w.spawner->DefaultCreateTrap(kThorn, DirectionType::Forward, w.Cell(2, 1));
+  w.traps->DefaultCreateTrap(kThorn, DirectionType::Forward, w.Cell(2, 1));
   w.Run(0.6);
   TrapBox* t = w.Cell(2, 1)->trapList.front().Get();
-  w.scene->IsSpecialLevel = true;
-  w.spawner->PointClickTrap(t);
-  EXPECT_FALSE(w.spawner->tempTrap);
-  w.scene->IsSpecialLevel = false;
-  w.spawner->PointClickTrap(t);
-  EXPECT_EQ(w.spawner->tempTrap.Get(), t);
+  w.sc->IsSpecialLevel = true;
+  w.traps->PointClickTrap(t);
+  EXPECT_FALSE(w.traps->tempTrap);
+  w.sc->IsSpecialLevel = false;
+  w.traps->PointClickTrap(t);
+  EXPECT_EQ(w.traps->tempTrap.Get(), t);
 }
 
 // ---------------------------------------------------------------- tutorial
@@ -407,21 +407,21 @@ TEST(TrapTutorial, TheTaughtTrapMustStandOnTheTaughtCell) {
   TrapWorld w;
   std::vector<int>& tips = w.GuideTips();
   w.guide().SetCurGuideStep(GuideStepEnum::FirstLevel_GroundThornTeaching);
-  w.spawner->CreateTrapById(kThorn);
-  TrapBox* t = w.spawner->tempTrap.Get();
-  w.spawner->TrapMove(w.Cell(2, 3));
+  w.traps->CreateTrapById(kThorn);
+  TrapBox* t = w.traps->tempTrap.Get();
+  w.traps->TrapMove(w.Cell(2, 3));
   EXPECT_EQ(t->GetDirectionNumber(), 0) << "off the taught cell, though it fits";
-  w.spawner->TrapMove(w.Cell(3, 3));
+  w.traps->TrapMove(w.Cell(3, 3));
   EXPECT_EQ(t->GetDirectionNumber(), 4);
   // Dropping it there opens the panel and moves the lesson on to the buy button.
-  w.spawner->StopNewTrapDrag();
+  w.traps->StopNewTrapDrag();
   EXPECT_EQ(tips, std::vector<int>{107});
   EXPECT_EQ(w.guide().CurGuideStep(), GuideStepEnum::Empty);
   // Other traps are free during the lesson.
   w.guide().SetCurGuideStep(GuideStepEnum::FirstLevel_GroundThornTeaching);
-  w.spawner->CreateTrapById(kWallThorn);
-  w.spawner->TrapMove(w.Cell(3, 0));
-  EXPECT_GT(w.spawner->tempTrap->GetDirectionNumber(), 0);
+  w.traps->CreateTrapById(kWallThorn);
+  w.traps->TrapMove(w.Cell(3, 0));
+  EXPECT_GT(w.traps->tempTrap->GetDirectionNumber(), 0);
 }
 
 // (4, 2) is a wall with floor on its four sides.
@@ -434,14 +434,14 @@ TEST(TrapTutorial, TheWallThornLessonWantsItsWallAndTurnsTheThornLeft) {
   TrapWorld w(kLessonMap);
   std::vector<int>& tips = w.GuideTips();
   w.guide().SetCurGuideStep(GuideStepEnum::FirstLevel_WallThornTeaching);
-  w.spawner->CreateTrapById(kWallThorn);
-  TrapBox* t = w.spawner->tempTrap.Get();
-  w.spawner->TrapMove(w.Cell(1, 0));
+  w.traps->CreateTrapById(kWallThorn);
+  TrapBox* t = w.traps->tempTrap.Get();
+  w.traps->TrapMove(w.Cell(1, 0));
   EXPECT_EQ(t->GetDirectionNumber(), 0) << "a fitting wall, but not the taught one";
-  w.spawner->TrapMove(w.Cell(4, 2));
+  w.traps->TrapMove(w.Cell(4, 2));
   EXPECT_EQ(t->GetDirectionNumber(), 4);
   t->TurnRoundTo(DirectionType::Forward);
-  w.spawner->StopNewTrapDrag();
+  w.traps->StopNewTrapDrag();
   EXPECT_EQ(t->direction(), DirectionType::Left);
   EXPECT_EQ(tips, std::vector<int>{109});
 }
@@ -458,14 +458,14 @@ TEST(TrapTutorial, ThePanelButtonsMoveTheLessonsOn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.step);
     TrapWorld w;
-    w.spawner->CreateTrapById(kThorn);
-    w.spawner->TrapMove(w.Cell(2, 1));
-    w.spawner->StopNewTrapDrag();
+    w.traps->CreateTrapById(kThorn);
+    w.traps->TrapMove(w.Cell(2, 1));
+    w.traps->StopNewTrapDrag();
     std::vector<int>& tips = w.GuideTips();
     w.guide().SetCurGuideStep(static_cast<GuideStepEnum>(c.step));
     w.gm().SetIsPause(true);
-    if (c.turn) w.spawner->GetBoxUI()->Btn_OnNewTurnRoundClick(1);
-    else w.spawner->GetBoxUI()->Btn_OnSureClick();
+    if (c.turn) w.traps->GetBoxUI()->Btn_OnNewTurnRoundClick(1);
+    else w.traps->GetBoxUI()->Btn_OnSureClick();
     EXPECT_EQ(tips, c.nextTip ? std::vector<int>{c.nextTip} : std::vector<int>{});
     EXPECT_EQ(w.guide().guideStepList(),
               c.recorded ? std::vector<GuideStepEnum>{static_cast<GuideStepEnum>(c.step)} : std::vector<GuideStepEnum>{});
@@ -499,9 +499,9 @@ TEST(TrapTutorial, GuideStepsSetWhichPanelButtonsWork) {
   ui->teurnRoundLeftBtnGo = left->gameObject();
   ui->deleteBtnGo = del->gameObject();
   ui->buyBtnGo = buy->gameObject();
-  w.spawner->boxUI = ui;
+  w.traps->boxUI = ui;
   for (const Case& c : cases) {
-    w.spawner->GuideUICtrl(static_cast<GuideStepEnum>(c.step));
+    w.traps->GuideUICtrl(static_cast<GuideStepEnum>(c.step));
     EXPECT_EQ(right->interactable, c.right) << c.step;
     EXPECT_EQ(left->interactable, c.left) << c.step;
     EXPECT_EQ(del->interactable, c.del) << c.step;
@@ -513,19 +513,19 @@ TEST(TrapTutorial, GuideStepsSetWhichPanelButtonsWork) {
 
 TEST(TrapSound, TheMowerLoopFollowsTheChickensInsideAnyMower) {
   TrapWorld w;
-  w.spawner->SetTempTrapInfoLimitNum(static_cast<int>(TrapEnum::LawnMower), 3, 160);
+  w.traps->SetTempTrapInfoLimitNum(static_cast<int>(TrapEnum::LawnMower), 3, 160);
   std::vector<TrapBox_LawnMower*> mowers;
   for (int x : {2, 4, 6}) {
     auto* m = dynamic_cast<TrapBox_LawnMower*>(w.Place(TrapEnum::LawnMower, x, 1, DirectionType::Forward));
     ASSERT_NE(m, nullptr);
     mowers.push_back(m);
   }
-  w.spawner->UpdateLawnMoverPlaysound();
+  w.traps->UpdateLawnMoverPlaysound();
   EXPECT_FALSE(SoundPlays(w, "sfx_lawn_mower"));
   EnemyBase* e = w.AddEnemy(4, 1);
-  w.Steps(2);
+  w.Step(2);
   EXPECT_EQ(mowers[1]->trigger->Count(), 1u);
-  w.spawner->UpdateLawnMoverPlaysound();
+  w.traps->UpdateLawnMoverPlaysound();
   EXPECT_TRUE(SoundPlays(w, "sfx_lawn_mower"));
   // The chicken walks out alive: the next tick, empty, stops the loop.
   e->transform().SetPosition({4.0f, 0.5f, 3.0f});
@@ -556,11 +556,11 @@ void EndlessRun(TrapWorld& w) {
 
 TEST(TrapEndless, DebuffsLowerFloorTrapsAndLimitEveryNonSpecialCard) {
   TrapWorld w(kTestMap, EndlessRun);
-  w.scene->IsEndlessLevel = true;
-  w.spawner->InitTrapListInfo();
-  EXPECT_EQ(w.spawner->GetTempTrapInfo(kThorn)->limitNum, 2);
-  EXPECT_EQ(w.spawner->GetTempTrapInfo(kWallThorn)->limitNum, 2);
-  EXPECT_EQ(w.spawner->GetTempTrapInfo(static_cast<int>(TrapEnum::JokerBox))->limitNum, 1)
+  w.sc->IsEndlessLevel = true;
+  w.traps->InitTrapListInfo();
+  EXPECT_EQ(w.traps->GetTempTrapInfo(kThorn)->limitNum, 2);
+  EXPECT_EQ(w.traps->GetTempTrapInfo(kWallThorn)->limitNum, 2);
+  EXPECT_EQ(w.traps->GetTempTrapInfo(static_cast<int>(TrapEnum::JokerBox))->limitNum, 1)
       << "special cards keep their own limit";
   TrapBox* thorn = w.Place(TrapEnum::GroundThorn, 2, 1, DirectionType::Forward);
   ASSERT_NE(thorn, nullptr);
@@ -576,21 +576,21 @@ TEST(TrapEndless, DebuffsLowerFloorTrapsAndLimitEveryNonSpecialCard) {
 TEST(TrapRemoval, AnExploderTakesBoughtTrapsOnlyAndClearingTakesThemAll) {
   TrapWorld w;
   TrapBox* bought = w.Place(TrapEnum::GroundThorn, 2, 1, DirectionType::Forward);
-  w.spawner->CreateTrapById(kThorn);
-  engine::Ref<TrapBox> waiting = w.spawner->tempTrap;
-  w.spawner->TrapMove(w.Cell(4, 1));
+  w.traps->CreateTrapById(kThorn);
+  engine::Ref<TrapBox> waiting = w.traps->tempTrap;
+  w.traps->TrapMove(w.Cell(4, 1));
   waiting->NewDeleteTrap();
   EXPECT_TRUE(waiting) << "an unbought trap is left alone";
   engine::Ref<TrapBox> ref(bought);
   bought->NewDeleteTrap();
   EXPECT_FALSE(ref);
   EXPECT_TRUE(w.Cell(2, 1)->trapList.empty());
-  w.spawner->StopNewTrapDrag();
+  w.traps->StopNewTrapDrag();
   w.Place(TrapEnum::GroundThorn, 6, 3, DirectionType::Forward);
-  w.spawner->ResetTrap();
-  EXPECT_TRUE(w.spawner->trapItemList.empty());
+  w.traps->ResetTrap();
+  EXPECT_TRUE(w.traps->trapItemList.empty());
   EXPECT_FALSE(waiting);
-  EXPECT_FALSE(w.spawner->GetBoxUI()->gameObject()->activeSelf()) << "hidden at once";
+  EXPECT_FALSE(w.traps->GetBoxUI()->gameObject()->activeSelf()) << "hidden at once";
 }
 
 TEST(TrapMarker, TheCooldownMarkerShowsWhileTheCutRuns) {

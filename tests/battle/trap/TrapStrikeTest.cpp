@@ -43,7 +43,7 @@ TEST(GroundThorn, StrikesEveryLivingChickenOnItsCellThenRecharges) {
   EnemyBase* a = w.AddEnemy(2, 1);
   EnemyBase* b = w.AddEnemy(2, 1, 1000.0f, EnemyVerticalState::Sky);
   EnemyBase* away = w.AddEnemy(3, 1);
-  w.Steps(1);
+  w.Step(1);
   EXPECT_FLOAT_EQ(a->curHp, 990.0f);
   EXPECT_FLOAT_EQ(b->curHp, 990.0f) << "once it strikes, every vertical state in the hit volume is hit";
   EXPECT_FLOAT_EQ(away->curHp, 1000.0f);
@@ -61,12 +61,12 @@ TEST(GroundThorn, SeesOnlyItsVerticalStatesAndSkipsTheDying) {
   TrapWorld w;
   TrapBox* t = w.Place(TrapEnum::GroundThorn, 2, 1, DirectionType::Forward);
   EnemyBase* flyer = w.AddEnemy(2, 1, 1000.0f, EnemyVerticalState::Sky);
-  w.Steps(4);
+  w.Step(4);
   EXPECT_FLOAT_EQ(flyer->curHp, 1000.0f) << "a flyer alone is not seen";
   flyer->transform().SetPosition({5.0f, 0.5f, 1.0f});
   EnemyBase* dying = w.AddEnemy(2, 1);
   dying->m_BehaviourState = EnemyBehaviourState::Die;
-  w.Steps(4);
+  w.Step(4);
   EXPECT_FLOAT_EQ(dying->curHp, 1000.0f);
   EXPECT_TRUE(t->isFullCd);
   EXPECT_FALSE(t->isTriggerStay) << "nothing struck: the thorn stays ready";
@@ -80,7 +80,7 @@ TEST(WallThorn, StrikesTheCellInFrontOfItsWall) {
   EXPECT_NE(dynamic_cast<TrapBox_WallThorn*>(t), nullptr);
   EnemyBase* front = w.AddEnemy(3, 1);
   EnemyBase* next = w.AddEnemy(3, 2);
-  w.Steps(1);
+  w.Step(1);
   EXPECT_FLOAT_EQ(front->curHp, 988.0f);
   EXPECT_FLOAT_EQ(next->curHp, 1000.0f);
   EXPECT_EQ(t->GetComponent<engine::Animator>()->currentState(), TrapBox_WallThorn::kStrikeState);
@@ -96,9 +96,9 @@ TEST(TrapCharge, TheSkillsCutShortensTheCooldownAndATrapPlacedDuringItGetsIt) {
   w.skill->OnStartCutCdAction.Raise(0.8f);
   EXPECT_FLOAT_EQ(t->cdPrecent, 0.8f);
   t->Hurt();
-  w.Steps(255);  // 7.97 s
+  w.Step(255);  // 7.97 s
   EXPECT_FALSE(t->isFullCd);
-  w.Steps(1);  // 8 s
+  w.Step(1);  // 8 s
   EXPECT_TRUE(t->isFullCd);
   w.skill->OnEndCutCdAction.Raise(1.0f);
   EXPECT_FLOAT_EQ(t->cdPrecent, 1.0f);
@@ -135,16 +135,16 @@ TEST(TrapCharge, StatisticsFollowTheWaveBuffsWhenTheBattleRaisesItsEvent) {
   TrapBox* t = w.Place(TrapEnum::GroundThorn, 2, 1, DirectionType::Forward);
   EXPECT_FLOAT_EQ(t->m_TrapInfo.damage, 10.0f);
   w.waveSelect().cardIdList = {1, 12};  // floor traps +10 %, the thorn's own +50 % (level 3)
-  w.scene->OnAdditionSelectAction.Raise();
+  w.sc->OnAdditionSelectAction.Raise();
   EXPECT_FLOAT_EQ(t->m_TrapInfo.damage, 16.0f);
   EXPECT_TRUE(t->aloneTrapEffectList[2]->activeSelf());
   EXPECT_FALSE(t->aloneTrapEffectList[0]->activeSelf());
   w.waveSelect().cardIdList = {51};  // the thorn's special buff
-  w.scene->OnAdditionSelectAction.Raise();
+  w.sc->OnAdditionSelectAction.Raise();
   EXPECT_TRUE(t->isSpecialBuff);
   // A special level keeps the catalogue values.
   TrapBox* u = w.Place(TrapEnum::GroundThorn, 4, 1, DirectionType::Forward);
-  w.scene->IsSpecialLevel = true;
+  w.sc->IsSpecialLevel = true;
   w.waveSelect().cardIdList = {1};
   u->InitTrapInfo(u->baseTrapInfo, false);
   u->SetTrapInfoByBuffId();
@@ -161,9 +161,9 @@ TEST(LawnMower, TicksWithoutChargingAndSlowsEveryChickenInsideDyingOnesToo) {
   EnemyBase* a = w.AddEnemy(2, 1);
   EnemyBase* dying = w.AddEnemy(2, 1);
   dying->m_BehaviourState = EnemyBehaviourState::Die;
-  w.Steps(31);
+  w.Step(31);
   EXPECT_FLOAT_EQ(a->curHp, 1000.0f);
-  w.Steps(1);  // 1 s: the first tick
+  w.Step(1);  // 1 s: the first tick
   EXPECT_FLOAT_EQ(a->curHp, 980.0f);
   EXPECT_FLOAT_EQ(dying->curHp, 980.0f) << "the mower cuts dying chickens on purpose";
   EXPECT_FLOAT_EQ(a->slowDownF, 0.6f);
@@ -211,26 +211,26 @@ TEST(Thumbtack, AStruckTackGoesToTheBackOfTheQueue) {
 
 TEST(Thumbtack, ArmingIsNoUseOfAPresetTrapButAStrikeIs) {
   TrapWorld w;
-  w.spawner->DefaultCreateTrap(static_cast<int>(TrapEnum::Thumbtack), DirectionType::Forward, w.Cell(2, 1));
+  w.traps->DefaultCreateTrap(static_cast<int>(TrapEnum::Thumbtack), DirectionType::Forward, w.Cell(2, 1));
   w.Run(0.6);
   auto* t = dynamic_cast<TrapBox_Thumbtack*>(w.Cell(2, 1)->trapList.front().Get());
   ASSERT_NE(t, nullptr);
   w.Run(3.5);  // every tack armed (cd 1 s), no chicken near
   EXPECT_EQ(ArmedTacks(*t), 3);
-  EXPECT_FALSE(w.scene->IsUsedSpecialTrap);
+  EXPECT_FALSE(w.sc->IsUsedSpecialTrap);
   w.AddEnemy(2, 1);
-  w.Steps(2);
-  EXPECT_TRUE(w.scene->IsUsedSpecialTrap);
+  w.Step(2);
+  EXPECT_TRUE(w.sc->IsUsedSpecialTrap);
 }
 
 TEST(PresetTrap, AGroundThornsStrikeIsReported) {
   TrapWorld w;
-  w.spawner->DefaultCreateTrap(static_cast<int>(TrapEnum::GroundThorn), DirectionType::Forward, w.Cell(2, 1));
+  w.traps->DefaultCreateTrap(static_cast<int>(TrapEnum::GroundThorn), DirectionType::Forward, w.Cell(2, 1));
   w.Run(0.6);
-  EXPECT_FALSE(w.scene->IsUsedSpecialTrap);
+  EXPECT_FALSE(w.sc->IsUsedSpecialTrap);
   w.AddEnemy(2, 1);
   w.Run(0.6);  // strike, then the restart after its clip
-  EXPECT_TRUE(w.scene->IsUsedSpecialTrap);
+  EXPECT_TRUE(w.sc->IsUsedSpecialTrap);
 }
 
 // ---------------------------------------------------------------- crossbow
@@ -243,7 +243,7 @@ TEST(CrossBow, ShootsAlongItsLaneAndItsHintCoversTheOpenCells) {
   EXPECT_FLOAT_EQ(w.world.Get<engine::MaterialLibrary>().Find("CrossBow_Hint")->GetTextureScale("_MainTex").y,
                   3.0f);
   EnemyBase* e = w.AddEnemy(3, 2);
-  w.Steps(1);
+  w.Step(1);
   EXPECT_TRUE(cb->isTriggerStay);
   EXPECT_EQ(w.audio().CountStarts("sfx_cross_bow"), 1);
   w.Run(0.25);
@@ -258,12 +258,12 @@ TEST(CrossBow, TheSpecialBuffShootsTwoBoltsAndDyingChickensAreNotShotAt) {
   auto* cb = dynamic_cast<TrapBox_CrossBow*>(w.Place(TrapEnum::CrossBow, 3, 0, DirectionType::Forward));
   EnemyBase* dying = w.AddEnemy(3, 2);
   dying->m_BehaviourState = EnemyBehaviourState::Die;
-  w.Steps(3);
+  w.Step(3);
   EXPECT_FALSE(cb->isTriggerStay);
   EXPECT_EQ(w.audio().CountStarts("sfx_cross_bow"), 0);
   cb->isSpecialBuff = true;
   EnemyBase* e = w.AddEnemy(3, 3);
-  w.Steps(1);
+  w.Step(1);
   EXPECT_TRUE(cb->isTriggerStay);
   w.Run(0.7);
   EXPECT_FLOAT_EQ(e->curHp, 956.0f) << "two bolts, 0.15 s apart";

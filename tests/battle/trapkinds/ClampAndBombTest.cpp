@@ -41,7 +41,7 @@ Claw MakeClaw(TrapKindsWorld& w) {
   c.trap->m_Clip_Drop = "Drop";
   c.trap->TrapInitData();
   c.trap->length = 2.0f;
-  w.Steps(1);
+  w.Step(1);
   return c;
 }
 
@@ -59,7 +59,7 @@ TEST(StretchClamp, HintReachFollowsTheOpenCellsAhead) {
       for (int y = 1; y <= 3 && !found; ++y)
         for (int d = 1; d <= 4 && !found; ++d) {
           const auto dir = static_cast<DirectionType>(d);
-          if (!w.Cell(x, y) || w.map->GetGroundUnitNumberByDirection(w.Cell(x, y)->mapId, dir) != c.cellsAhead) continue;
+          if (!w.Cell(x, y) || w.map()->GetGroundUnitNumberByDirection(w.Cell(x, y)->mapId, dir) != c.cellsAhead) continue;
           found = true;
           auto* t = w.Make<TrapBox_StretchClamp>(TrapEnum::TelescopicClip, x, y, dir);
           engine::GameObject* hint = w.world.CreateObject("Hint", &t->transform());
@@ -77,20 +77,20 @@ TEST(StretchClamp, AHalfWeightChickenIsLetGoAfterOnePointFiveUnits) {
   Claw c = MakeClaw(w);
   EnemyBase* bait = w.AddEnemy(2, 3);
   c.detect->AddEnemy(bait->gameObject());
-  w.Steps(1);
+  w.Step(1);
   EXPECT_EQ(c.trap->m_StretchEnum, Stretch::StretchFrowad);
   c.detect->SpendEnemy(bait->gameObject());
   w.Run(0.9);  // the claw is 1.8 units out
   EnemyBase* e = w.AddEnemy(4, 3);
   e->weightPercent = 0.5f;
   c.zone->AddEnemy(e->gameObject());
-  w.Steps(1);
+  w.Step(1);
   ASSERT_EQ(c.trap->enemyGo.Get(), e);
   EXPECT_EQ(e->m_MoveState, EnemyMoveState::BeControl);
   c.zone->SpendEnemy(e->gameObject());
   const engine::Vector3 grabbed = e->transform().position();
   int frames = 0;
-  while (e->m_MoveState == EnemyMoveState::BeControl && frames++ < 200) w.Steps(1);
+  while (e->m_MoveState == EnemyMoveState::BeControl && frames++ < 200) w.Step(1);
   EXPECT_NE(e->m_MoveState, EnemyMoveState::BeControl);
   EXPECT_NEAR(engine::Vector3::Distance(e->transform().position(), grabbed), 1.5f, 0.1f);
   EXPECT_EQ(c.trap->m_StretchEnum, Stretch::StretchBack) << "let go before the claw is home";
@@ -105,7 +105,7 @@ TEST(StretchClamp, AChickenKilledByTheGrabIsForgotten) {
   EnemyBase* e = w.AddEnemy(3, 3, 1.0f);  // the grab's damage kills it
   c.detect->AddEnemy(e->gameObject());
   c.zone->AddEnemy(e->gameObject());
-  w.Steps(1);
+  w.Step(1);
   EXPECT_TRUE(e->IsDied());
   EXPECT_FALSE(c.trap->enemyGo) << "the claw holds nothing";
   // Whatever the object does next (back to the pool, a new chicken), the claw leaves it alone.
@@ -121,9 +121,9 @@ TEST(StretchClamp, AChickenRemovedBySpawnerWhileHeldIsForgotten) {
   EnemyBase* e = w.AddEnemy(3, 3);
   c.detect->AddEnemy(e->gameObject());
   c.zone->AddEnemy(e->gameObject());
-  w.Steps(1);
+  w.Step(1);
   ASSERT_EQ(c.trap->enemyGo.Get(), e);
-  w.enemies->DestroyEnemy(e->gameObject());
+  w.spawner()->DestroyEnemy(e->gameObject());
   EXPECT_FALSE(c.trap->enemyGo);
   w.Run(2.0);
   EXPECT_EQ(c.trap->m_StretchEnum, Stretch::Idle);
@@ -134,16 +134,16 @@ TEST(StretchClamp, OnlyControlledChickensInTheZoneGiveOneEmptyReturn) {
   Claw c = MakeClaw(w);
   EnemyBase* bait = w.AddEnemy(2, 3);
   c.detect->AddEnemy(bait->gameObject());
-  w.Steps(1);
+  w.Step(1);
   c.detect->SpendEnemy(bait->gameObject());
   // The claw is one frame short of its full reach when a held chicken enters its zone: the
   // empty grab and the time-out would fall in the same frame.
-  while (c.trap->stretchMoveTime + static_cast<float>(kDt) < 1.0f) w.Steps(1);
+  while (c.trap->stretchMoveTime + static_cast<float>(kDt) < 1.0f) w.Step(1);
   EnemyBase* held = w.AddEnemy(4, 3);
   held->m_MoveState = EnemyMoveState::BeControl;
   c.zone->AddEnemy(held->gameObject());
   const int before = c.trap->dragCount;
-  w.Steps(1);
+  w.Step(1);
   EXPECT_EQ(c.trap->dragCount - before, 1);
   EXPECT_EQ(c.trap->m_StretchEnum, Stretch::StretchDrag);
   EXPECT_FALSE(c.trap->enemyGo);
@@ -178,7 +178,7 @@ TEST(SmallBomb, ExplodesAfterOneSecondOverItsCellsAndLeaves) {
   w.Run(0.2);
   EXPECT_GT(TrapKindsWorld::Lost(on), 0.0f);
   EXPECT_FLOAT_EQ(TrapKindsWorld::Lost(off), 0.0f);
-  EXPECT_TRUE(w.scene->IsUsedSpecialTrap);
+  EXPECT_TRUE(w.sc->IsUsedSpecialTrap);
   EXPECT_FALSE(ref) << "the bomb has left the map";
 }
 
@@ -191,7 +191,7 @@ TEST(SmallBomb, ABlastOverEmptyCellsReportsNoUse) {
   bomb->TrapInitData();
   w.Run(1.1);
   EXPECT_FALSE(ref);
-  EXPECT_FALSE(w.scene->IsUsedSpecialTrap);
+  EXPECT_FALSE(w.sc->IsUsedSpecialTrap);
 }
 
 TEST(DelayMine, AFuseOfThreeSecondsSparesChickensThatLeft) {
@@ -206,7 +206,7 @@ TEST(DelayMine, AFuseOfThreeSecondsSparesChickensThatLeft) {
   mine->trigger_rayCast->AddEnemy(stays->gameObject());
   mine->trigger_hurt->AddEnemy(stays->gameObject());
   mine->trigger_hurt->AddEnemy(leaves->gameObject());
-  w.Steps(1);
+  w.Step(1);
   EXPECT_TRUE(mine->isBoom);
   mine->trigger_hurt->SpendEnemy(leaves->gameObject());
   w.Run(2.9);

@@ -6,7 +6,7 @@
 #include "battle/trap/Rolling.h"
 #include "battle/trapkinds/TrapBox_AnimalClamp.h"
 #include "battle/trapkinds/TrapBox_RollingStone.h"
-#include "tests/battle/trapkinds/MovingTrapHelpers.h"
+#include "tests/battle/trapkinds/TrapKindsWorld.h"
 
 namespace game::movingtraptest {
 namespace {
@@ -60,12 +60,12 @@ TEST(AnimalClamp, PullsToTheNearerClampPointAndToTheFirstOnATie) {
 TEST(AnimalClamp, StaysClosedForTheClipPlusDurationThenReopensAndRecharges) {
   TrapKindsWorld w;
   Clamp c = MakeClamp(w);
-  w.Steps(1);
+  w.Step(1);
   EXPECT_FALSE(c.trap->adsorbEffectGo->activeSelf());  // hidden when enabled
   EXPECT_EQ(c.trap->m_Animation->currentClip(), "Idle");
-  EnemyBase* e = w.AddEnemyAt({3.2f, 0.5f, 3.0f});
+  EnemyBase* e = w.AddBareEnemy({3.2f, 0.5f, 3.0f});
   c.jaws->AddEnemy(e->gameObject());
-  w.Steps(1);
+  w.Step(1);
   EXPECT_EQ(e->m_MoveState, EnemyMoveState::BeControl);
   EXPECT_TRUE(c.trap->isTriggerStay);
   EXPECT_TRUE(c.trap->adsorbEffectGo->activeSelf());
@@ -91,7 +91,7 @@ TEST(AnimalClamp, ARemovedClampNeverReopensOrRecharges) {
   Clamp c = MakeClamp(w);
   EnemyBase* e = w.AddEnemy(3, 3);
   c.jaws->AddEnemy(e->gameObject());
-  w.Steps(1);
+  w.Step(1);
   ASSERT_TRUE(c.trap->isTriggerStay);
   c.trap->gameObject()->SetActive(false);
   w.Run(4.0);
@@ -143,15 +143,15 @@ TEST(RollingStone, ReleasesABoulderWithThePlacingStateAfterFiveHundredthsAndLeav
   engine::Ref<TrapBox> ref(s.trap);
   s.trap->TrapInitData();
   EXPECT_EQ(LiveBoulder(w), nullptr);
-  w.Steps(1);  // 1/32 s < 0.05 s
+  w.Step(1);  // 1/32 s < 0.05 s
   EXPECT_EQ(LiveBoulder(w), nullptr);
   EXPECT_TRUE(ref);
-  w.Steps(1);
+  w.Step(1);
   Rolling* r = LiveBoulder(w);
   ASSERT_NE(r, nullptr);
   EXPECT_TRUE(r->isMove);
   EXPECT_TRUE(r->isSpecialBuff);
-  EXPECT_FLOAT_EQ(r->m_Damage, w.spawner->GetTempTrapInfo(10303)->damage);
+  EXPECT_FLOAT_EQ(r->m_Damage, w.traps->GetTempTrapInfo(10303)->damage);
   EXPECT_FLOAT_EQ(r->moveDirection.x, 1.0f);
   EXPECT_FALSE(ref);
   EXPECT_TRUE(w.Cell(2, 3)->trapList.empty());
@@ -172,7 +172,7 @@ TEST(RollingStone, HintCoversTheCellsAhead) {
   s.trap->hintParent = &w.world.CreateObject("Hint", &s.trap->transform())->transform();
   s.trap->RefreshTrapHint();
   EXPECT_FLOAT_EQ(s.trap->hintParent->localScale().z,
-                  static_cast<float>(w.map->GetGroundUnitNumberByDirection({2.0f, 3.0f}, DirectionType::Right)));
+                  static_cast<float>(w.map()->GetGroundUnitNumberByDirection({2.0f, 3.0f}, DirectionType::Right)));
 }
 
 }  // namespace

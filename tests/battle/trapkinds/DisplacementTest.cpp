@@ -6,7 +6,7 @@
 #include "battle/trapkinds/TrapBox_Hammer.h"
 #include "battle/trapkinds/TrapBox_HumanCannon.h"
 #include "battle/trapkinds/TrapBox_SpringBoard.h"
-#include "tests/battle/trapkinds/MovingTrapHelpers.h"
+#include "tests/battle/trapkinds/TrapKindsWorld.h"
 
 namespace game::movingtraptest {
 namespace {
@@ -20,7 +20,7 @@ TEST(SpringBoard, StrikesAndRechargesEvenWhenEveryChickenInItsZoneIsDying) {
   EnemyBase* e = w.AddEnemy(3, 3);
   e->m_BehaviourState = EnemyBehaviourState::Die;
   t->trigger->AddEnemy(e->gameObject());
-  w.Steps(1);
+  w.Step(1);
   EXPECT_TRUE(t->isTriggerStay);  // struck (nobody moved), busy for the clip
   EXPECT_EQ(t->springAni->currentState(), TrapBox_SpringBoard::kSpringState);
   EXPECT_EQ(e->transform().position().x, 3.0f);
@@ -71,7 +71,7 @@ TEST(BoxingGlove, HintCoversTheCellsAheadButNeverMoreThanTwoPointThree) {
       auto* t = w.Make<TrapBox_BoxingGlove>(TrapEnum::BoxingGlove, x, 3, dir);
       t->scaleTrans = &w.world.CreateObject("Reach", &t->transform())->transform();
       t->RefreshTrapHint();
-      const int ahead = w.map->GetGroundUnitNumberByDirection(w.Cell(x, 3)->mapId, dir);
+      const int ahead = w.map()->GetGroundUnitNumberByDirection(w.Cell(x, 3)->mapId, dir);
       EXPECT_FLOAT_EQ(t->scaleTrans->localScale().z, ahead >= 3 ? 2.3f : static_cast<float>(ahead));
     }
 }
@@ -85,7 +85,7 @@ TEST(BoxingGlove, PunchesLivingChickensBackAndIsBusyForItsClip) {
   t->TrapInitData();
   EnemyBase* e = w.AddEnemy(4, 3);
   t->trigger->AddEnemy(e->gameObject());
-  w.Steps(1);
+  w.Step(1);
   EXPECT_FLOAT_EQ(TrapKindsWorld::Lost(e), t->m_TrapInfo.damage);
   EXPECT_TRUE(t->isTriggerStay);
   w.Run(0.4);
@@ -105,19 +105,19 @@ Cannon MakeCannon(TrapKindsWorld& w) {
   c.trap->trigger = c.zone;
   c.trap->cannonAni = AddAnimation(c.trap, {{TrapBox_HumanCannon::kBeatState, 0.5f}});
   c.trap->TrapInitData();
-  w.Steps(1);
+  w.Step(1);
   return c;
 }
 
 TEST(HumanCannon, OfTwoChickensAtTheSameDistanceTheFirstListedIsFired) {
   TrapKindsWorld w;
   Cannon c = MakeCannon(w);
-  EnemyBase* first = w.AddEnemyAt({3.0f, 0.5f, 3.5f});
-  EnemyBase* second = w.AddEnemyAt({3.0f, 0.5f, 2.5f});
-  EnemyBase* farther = w.AddEnemyAt({3.6f, 0.5f, 3.6f});
+  EnemyBase* first = w.AddBareEnemy({3.0f, 0.5f, 3.5f});
+  EnemyBase* second = w.AddBareEnemy({3.0f, 0.5f, 2.5f});
+  EnemyBase* farther = w.AddBareEnemy({3.6f, 0.5f, 3.6f});
   for (EnemyBase* e : {farther, first, second}) c.zone->AddEnemy(e->gameObject());
   EXPECT_EQ(c.trap->PickTarget(), first);
-  w.Steps(1);
+  w.Step(1);
   EXPECT_EQ(first->m_MoveState, EnemyMoveState::BeControl);
   EXPECT_NE(second->m_MoveState, EnemyMoveState::BeControl);
   EXPECT_TRUE(c.trap->isTriggerStay);
@@ -129,11 +129,11 @@ TEST(HumanCannon, NeverPicksAHeldChickenAndStaysReadyWithoutATarget) {
   EnemyBase* held = w.AddEnemy(3, 3);
   held->m_MoveState = EnemyMoveState::BeControl;
   c.zone->AddEnemy(held->gameObject());
-  w.Steps(2);
+  w.Step(2);
   EXPECT_TRUE(c.trap->isFullCd);
   EXPECT_FALSE(c.trap->isTriggerStay);
   EXPECT_EQ(TrapKindsWorld::Lost(held), 0.0f);
-  EnemyBase* free = w.AddEnemyAt({3.8f, 0.5f, 3.0f});
+  EnemyBase* free = w.AddBareEnemy({3.8f, 0.5f, 3.0f});
   c.zone->AddEnemy(free->gameObject());
   EXPECT_EQ(c.trap->PickTarget(), free);
 }
@@ -159,14 +159,14 @@ TEST(Hammer, ShockWaveHitsTheWiderZoneForAFifthAndNobodyTwice) {
     t->m_Clip = "Smash";
     t->isSpecialBuff = c.special;
     t->TrapInitData();
-    w.Steps(1);
+    w.Step(1);
     EnemyBase* under = w.AddEnemy(x, 3);
     EnemyBase* wide = w.AddEnemy(x, 2);
     EnemyBase* outside = w.AddEnemy(x, 1);
     t->hurtTrigger->AddEnemy(under->gameObject());
     t->shockWaveTrigger->AddEnemy(under->gameObject());  // in both zones
     t->shockWaveTrigger->AddEnemy(wide->gameObject());
-    w.Steps(1);
+    w.Step(1);
     EXPECT_FLOAT_EQ(TrapKindsWorld::Lost(under), c.underLoss);
     EXPECT_FLOAT_EQ(TrapKindsWorld::Lost(wide), c.wideLoss);
     EXPECT_FLOAT_EQ(TrapKindsWorld::Lost(outside), c.outsideLoss);

@@ -30,15 +30,15 @@ TEST(Furnace, DamageTenGivesTenTicksOfThreeOverThreeSeconds) {
   EnemyBase* e = w.AddEnemy(3, 3);
   f->rayCastTrigger->AddEnemy(e->gameObject());
   f->hurtTrigger->AddEnemy(e->gameObject());
-  w.Steps(1);
+  w.Step(1);
   EXPECT_TRUE(f->isFire);
   EXPECT_TRUE(f->IsBurning());
   f->rayCastTrigger->SpendEnemy(e->gameObject());
-  w.Steps(8);  // 0.28 s into the burst: no tick yet
+  w.Step(8);  // 0.28 s into the burst: no tick yet
   EXPECT_FLOAT_EQ(TrapKindsWorld::Lost(e), 0.0f);
-  w.Steps(1);
+  w.Step(1);
   EXPECT_FLOAT_EQ(TrapKindsWorld::Lost(e), 3.0f);
-  w.Steps(96 - 10);
+  w.Step(96 - 10);
   EXPECT_FALSE(f->isFire) << "the burst ends after 3 s";
   EXPECT_FLOAT_EQ(TrapKindsWorld::Lost(e), 30.0f);
   EXPECT_FALSE(f->isFullCd) << "the charge restarts at the burst's end";
@@ -73,7 +73,7 @@ TEST(FireWorksBattery, ThreeRocketsOneSecondApartOnlyTheFirstIcy) {
   double t = 0.0;
   int seen = 0;
   for (int i = 0; i < 32 * 4; ++i) {
-    w.Steps(1);
+    w.Step(1);
     t += kDt;
     if (b.trap->launched > seen) {
       seen = b.trap->launched;
@@ -106,7 +106,7 @@ TEST(FireWorksBattery, TheVolleyEndsEarlyWhenTheZoneEmpties) {
   Battery b = MakeBattery(w, false);
   EnemyBase* e = w.AddEnemy(5, 3);
   b.trap->rayCastTrigger->AddEnemy(e->gameObject());
-  w.Steps(3);
+  w.Step(3);
   EXPECT_EQ(b.trap->launched, 1);
   b.trap->rayCastTrigger->SpendEnemy(e->gameObject());
   w.Run(3.0);
@@ -135,15 +135,15 @@ TEST(GoldFactory, SwallowsOneWorksItsCooldownAndPays) {
   EnemyBase* second = w.AddEnemy(3, 3);
   g->trigger_rayCast->AddEnemy(first->gameObject());
   g->trigger_rayCast->AddEnemy(second->gameObject());
-  w.Steps(1);
+  w.Step(1);
   EXPECT_TRUE(g->isTriggerStay);
   EXPECT_EQ(second->m_MoveState, EnemyMoveState::Normal) << "one chicken per cycle";
   w.Run(0.5 + 1.9);  // the swallowed chicken's own kill gold is paid by now
   EXPECT_FALSE(g->isFullCd);
-  const int gold = w.scene->CurLevelGold;
+  const int gold = w.sc->CurLevelGold;
   w.Run(0.2);
   EXPECT_TRUE(g->isFullCd);
-  EXPECT_EQ(w.scene->CurLevelGold - gold, 4);
+  EXPECT_EQ(w.sc->CurLevelGold - gold, 4);
 }
 
 TEST(JokerBox, HarmlessForItsCooldownThenScaresWithinItsSpreadAndVanishes) {
@@ -190,7 +190,7 @@ Cannon MakeCannon(TrapKindsWorld& w) {
   auto* boom = marker->AddComponent<Prop_Boom>();
   boom->propTrigger = marker->AddComponent<PropBoomTrigger>();
   c.cannon->boomTemplate = marker;
-  w.Steps(1);
+  w.Step(1);
   return c;
 }
 

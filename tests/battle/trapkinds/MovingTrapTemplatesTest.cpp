@@ -9,7 +9,7 @@
 #include "battle/trapkinds/TrapBox_HumanCannon.h"
 #include "battle/trapkinds/TrapBox_RollingStone.h"
 #include "battle/trapkinds/TrapBox_SpringBoard.h"
-#include "tests/battle/trapkinds/MovingTrapHelpers.h"
+#include "tests/battle/trapkinds/TrapKindsWorld.h"
 
 namespace game::movingtraptest {
 namespace {
@@ -46,7 +46,7 @@ TEST(MovingTrapTemplates, APlacedHammerSmashesAChickenAndAPlacedStoneRollsOverAn
   w.world.Get<engine::PhysicsWorld>().SyncTransforms();
   TrapBox* hammer = w.Place(TrapEnum::Hammer, 3, 3, DirectionType::Forward);
   ASSERT_NE(hammer, nullptr);
-  w.Steps(3);
+  w.Step(3);
   EXPECT_FLOAT_EQ(TrapKindsWorld::Lost(e), hammer->m_TrapInfo.damage);
   EnemyBase* onPath = w.AddEnemy(5, 3);
   w.world.Get<engine::PhysicsWorld>().SyncTransforms();

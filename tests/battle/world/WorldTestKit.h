@@ -1,7 +1,7 @@
 #pragma once
-// The battle test world with what the house, skill, map-change, debuff and lighting tests add:
-// the shipped sound table, the map-change pieces and effects, endless debuffs and the overlay's
-// debuff card. Frames are stepped at 1/32 s.
+// The hand-made battle world with what the house, skill, map-change, debuff and lighting tests
+// add: the shipped sound table read from the resources, the map-change pieces and effects,
+// endless debuffs and the overlay's debuff card.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,7 +21,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/UIRect.h"
 #include "engine/UIText.h"
-#include "tests/battle/BattleTestWorld.h"
+#include "tests/support/BattleWorld.h"
 
 namespace game::test {
 
@@ -33,28 +33,11 @@ class WorldKit : public BattleWorld {
     SoundSceneBuilder::Build(world, SoundClipTable::LoadFromResources(world));
   }
 
-  /// Return how often the clip of a sound type has started.
-  int Starts(SoundType type) {
-    for (const AudioClipStruct& row : SoundSys::Instance(world)->normalAudioList)
-      if (row.type == type && row.clip) return world.Get<engine::AudioSystem>().CountStarts(row.clip->name());
-    ADD_FAILURE() << "no sound row for type " << static_cast<int>(type);
-    return 0;
-  }
-
   /// Give the map controller the change pieces of chapter 1 and the two change effects.
   void AddChangePieces() {
     mc->groundPrefabList = MapBuilder::DefaultGroundPrefabs(world, {1});
     mc->groundUnitHideEffect = world.CreateTemplate("HideEffect");
     mc->groundUnitShowEffect = world.CreateTemplate("ShowEffect");
-  }
-
-  /// Return the active pooled copies of a template.
-  std::vector<engine::GameObject*> PooledCopies(const std::string& name) {
-    std::vector<engine::GameObject*> out;
-    if (engine::GameObject* pool = world.FindIncludingInactive(std::string("Pool/") + name))
-      for (engine::Transform* t : pool->transform().children())
-        if (t->gameObject()->activeSelf() && !t->gameObject()->isDestroying()) out.push_back(t->gameObject());
-    return out;
   }
 
   /// Use a debuff table of rows (id, kind, value) and roll exactly the given ids for the
@@ -99,8 +82,6 @@ class WorldKit : public BattleWorld {
           out.push_back(h->m_DebuffId);
     return out;
   }
-
-  void Run(double seconds) { world.Advance(seconds, kDt); }
 };
 
 }  // namespace game::test

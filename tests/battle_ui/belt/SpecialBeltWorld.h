@@ -1,5 +1,5 @@
 #pragma once
-// A sample battle world that prepares special levels as the special-level dialog does and shows
+// The shipped battle world, preparing special levels as the special-level dialog does and showing
 // the battle window's conveyor belt.
 #include <gtest/gtest.h>
 
@@ -16,24 +16,19 @@
 #include "battle_ui/PlayWindow.h"
 #include "battle_ui/belt/TrapBeltControl.h"
 #include "battle_ui/wave/WaveSelectCtrl.h"
-#include "core/startup/GameComponents.h"
 #include "core/ui/UIMgr.h"
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/Layers.h"
 #include "engine/UIRect.h"
-#include "tests/battle/life/SampleBattleWorld.h"
+#include "tests/support/BattleWorld.h"
 
 namespace game::test {
 
-// The game registers every component kind at start-up, before any template is built; the
-// sample world's scene installs the trap templates, so this must come first.
-struct GameKindsRegistered {
-  GameKindsRegistered() { RegisterGameComponents(); }
-};
-
-class SpecialBeltWorld : private GameKindsRegistered, public SampleBattleWorld {
+class SpecialBeltWorld : public BattleWorld {
  public:
+  SpecialBeltWorld() : BattleWorld(BattleSetup::Shipped()) {}
+
   /// Prepare special level id and show the battle window; true when the belt was set up.
   bool PrepareSpecial(int id) {
     SceneControl& scene = BattlePreparation::EnsureBattleScene(world);

@@ -1,7 +1,7 @@
 #pragma once
 // A whole game world on the shipped content for the end-of-battle dialogs: the special-level
-// belt world with the task and chest tables in place (task progress and chest rolls are what the
-// dialogs record and credit) and a recording attribution SDK.
+// belt world (its task and chest tables are what the dialogs record and credit) with a
+// recording attribution SDK.
 #include <memory>
 
 #include "battle_ui/ResultDlg.h"
@@ -10,7 +10,6 @@
 #include "battle_ui/result/IcnBoomAwardDlg.h"
 #include "core/config/TaskInfo.h"
 #include "core/data/CurrencyMgr.h"
-#include "core/data/DataTables.h"
 #include "core/data/LevelDataMgr.h"
 #include "core/data/TaskDataMgr.h"
 #include "core/services/Factory.h"
@@ -24,9 +23,6 @@ namespace game::test {
 class ResultTestWorld : public SpecialBeltWorld {
  public:
   ResultTestWorld() {
-    config->_chestConfig = tables.tables().chestConfig;
-    config->_taskConfig = tables.tables().taskConfig;
-    world.Get<DataTables>().SetTaskConfig(tables.tables().taskConfig);
     auto sdk = std::make_unique<engine::ScriptedAttributionSdk>();
     attribution = sdk.get();
     world.Get<engine::Platform>().SetAttribution(std::move(sdk));

@@ -44,12 +44,13 @@
 #include "engine/GameObject.h"
 #include "engine/UIEventSystem.h"
 #include "engine/UIText.h"
-#include "tests/battle/life/SampleBattleWorld.h"
+#include "tests/support/BattleWorld.h"
 
 namespace game {
 namespace {
 
-using test::SampleBattleWorld;
+using test::BattleSetup;
+using test::BattleWorld;
 
 constexpr const char* kHud = "UI/PlayWindow/NormalPanel/Hud/";
 
@@ -64,10 +65,10 @@ class BattleWindowLayout : public ::testing::Test {
   std::string Tap(const std::string& path) {
     auto& input = b.world.Get<engine::UIEventSystem>();
     auto r = input.TapPath(path);
-    return input.RunUntilIdle(SampleBattleWorld::kDt) ? r->problem : "the tap did not end";
+    return input.RunUntilIdle(BattleWorld::kDt) ? r->problem : "the tap did not end";
   }
 
-  SampleBattleWorld b;
+  BattleWorld b{BattleSetup::Shipped()};
 };
 
 TEST_F(BattleWindowLayout, TheCountersShowTheBattleAndFollowItsEvents) {
@@ -203,7 +204,7 @@ TEST_F(BattleWindowLayout, ALongPressOnAPoolCardShowsItsInfoPanelAboveTheCard) {
   EXPECT_GE(inner.xMin(), outer.xMin() - 1.0f);
   EXPECT_LE(inner.xMax(), outer.xMax() + 1.0f);
 
-  ASSERT_TRUE(input.RunUntilIdle(SampleBattleWorld::kDt));
+  ASSERT_TRUE(input.RunUntilIdle(BattleWorld::kDt));
   ASSERT_TRUE(held->reachedTarget) << held->problem;
   EXPECT_FALSE(Shown("UI/PlayWindow/NormalPanel/TrapInfo")) << "lifting the finger hides it";
   EXPECT_EQ(card->isChecked, carried) << "the lift after a long press toggles nothing";

@@ -22,12 +22,13 @@
 #include "core/data/LevelDataMgr.h"
 #include "engine/GameObject.h"
 #include "engine/SettingsStore.h"
-#include "tests/battle/life/SampleBattleWorld.h"
+#include "tests/support/BattleWorld.h"
 
 namespace game {
 namespace {
 
-using test::SampleBattleWorld;
+using test::BattleSetup;
+using test::BattleWorld;
 
 // Debuff rows of the shipped table, one per kind used here.
 constexpr int kLuckyDip = 14;   // RandomSelectCard
@@ -96,7 +97,7 @@ class EndlessDebuffTest : public ::testing::Test {
     return out;
   }
 
-  SampleBattleWorld b;
+  BattleWorld b{BattleSetup::Shipped()};
 };
 
 TEST_F(EndlessDebuffTest, TheRandomChoiceCarriesTwoNormalCardsFirstAndLocksThePicks) {

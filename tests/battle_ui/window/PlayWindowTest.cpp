@@ -15,12 +15,13 @@
 #include "core/data/LevelDataMgr.h"
 #include "engine/GameObject.h"
 #include "engine/UIButton.h"
-#include "tests/battle/life/SampleBattleWorld.h"
+#include "tests/support/BattleWorld.h"
 
 namespace game {
 namespace {
 
-using test::SampleBattleWorld;
+using test::BattleSetup;
+using test::BattleWorld;
 
 // A sample battle world whose player has passed levels 1 .. passed.
 class PoolTest : public ::testing::Test {
@@ -49,7 +50,7 @@ class PoolTest : public ::testing::Test {
   }
   bool Shown(const engine::Ref<engine::GameObject>& go) { return go.Get() && go.Get()->activeSelf(); }
 
-  SampleBattleWorld b;
+  BattleWorld b{BattleSetup::Shipped()};
 };
 
 TEST_F(PoolTest, EachBattleGetsANewHexIdAndAClockFromZero) {
@@ -171,7 +172,7 @@ TEST_F(PoolTest, BoughtTrapsCountForTheirCarriedCardOnly) {
 // ---- pacing ----
 
 // Kill every live enemy until the wave-end pause begins.
-bool ClearWave(SampleBattleWorld& b, const std::function<bool()>& until) {
+bool ClearWave(BattleWorld& b, const std::function<bool()>& until) {
   return b.StepUntil(
       [&] {
         for (const auto& r : b.spawner()->enemyList)
@@ -213,7 +214,7 @@ TEST_F(PoolTest, OtherLevelsWaitASecondWithTheSettingsDeadThenOpenTheWaveChoice)
   PlayWindow* pw = PlayWindow::Instance(b.world);
   EXPECT_TRUE(pw->isBanSettingBtn);
   EXPECT_EQ(b.sc->CurLevelGold, gold) << "paid after the wait";
-  b.StepUntil([] { return false; }, 1.0 + SampleBattleWorld::kDt);
+  b.StepUntil([] { return false; }, 1.0 + BattleWorld::kDt);
   EXPECT_GE(b.sc->CurLevelGold, gold + 50);
   EXPECT_TRUE(b.gm().IsPause());
   EXPECT_FALSE(pw->isBanSettingBtn);
@@ -262,7 +263,7 @@ TEST_F(PoolTest, AHitShowsTheWarningForASecondAndTheLastHitLoses) {
   pool().Btn_OnStartGame();
   pool().CutHp(5, 10);
   EXPECT_TRUE(Shown(pool().cutHpWaringGo));
-  b.StepUntil([] { return false; }, 1.0 + SampleBattleWorld::kDt);
+  b.StepUntil([] { return false; }, 1.0 + BattleWorld::kDt);
   EXPECT_FALSE(Shown(pool().cutHpWaringGo));
   pool().CutHp(0, 10);
   EXPECT_EQ(b.outcome, 2);
