@@ -22,10 +22,6 @@ void Component::SetEnabled(bool on) {
   if (go_ && !destroyed_) go_->world().ComponentEnabledChanged(this, on);
 }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && !destroyed_ && go_ && go_->activeInHierarchy();
-}
-
 RoutineId Component::StartRoutine(Routine r) { return go_ ? go_->world().StartRoutine(this, std::move(r)) : 0; }
 void Component::StopRoutine(RoutineId id) { if (go_) go_->world().StopRoutine(id); }
 void Component::StopAllRoutines() { if (go_) go_->world().StopRoutines(this); }

@@ -3,6 +3,7 @@
 // (Awake, OnEnable, Start, Update, LateUpdate, OnDisable, OnDestroy); subclasses override only the
 // ones they need and never call the base version. Derive through Behaviour<Derived> so Instantiate
 // can copy the component.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,7 +35,7 @@ class Component : public Object {
   /// Routines it hosts keep running.
   void SetEnabled(bool on);
   /// True when enabled and its object is active in the hierarchy.
-  bool isActiveAndEnabled() const;
+  inline bool isActiveAndEnabled() const;
   /// Return the component's place in the world's creation order (smaller: created earlier).
   size_t creationOrder() const { return updateIndex_; }
 
@@ -72,8 +73,10 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The default bodies only note that the class has no per-frame work, so the world stops
+  // calling them (a component with nothing to do each frame costs nothing per frame).
+  virtual void Update() { noUpdate_ = true; }
+  virtual void LateUpdate() { noLateUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -87,8 +90,13 @@ class Component : public Object {
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;
   bool pendingDestroy_ = false;
+  bool noUpdate_ = false;       // Update is the default one (learnt at its first call)
+  bool noLateUpdate_ = false;
+  bool inUpdates_ = false;      // listed for the world's Start/Update walk
+  bool inLateUpdates_ = false;  // listed for the LateUpdate walk
   int routineCount_ = 0;
   size_t updateIndex_ = static_cast<size_t>(-1);
+  uint64_t seq_ = 0;  // creation order in the world, never reused (0: a template's)
 };
 
 /// CRTP helper that gives a component its Clone. Use: class Foo : public Behaviour<Foo> {...};

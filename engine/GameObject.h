@@ -138,6 +138,11 @@ class GameObject final : public Object {
   inline static std::atomic<uint64_t> layerEpoch_{0};
 };
 
+// Asked for every component every frame: inline.
+inline bool Component::isActiveAndEnabled() const {
+  return enabled_ && !destroyed_ && go_ && go_->activeInHierarchy();
+}
+
 template <class T>
 T* Component::GetComponent() const { return go_ ? go_->GetComponent<T>() : nullptr; }
 template <class T>

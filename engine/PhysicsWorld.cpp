@@ -477,7 +477,6 @@ void PhysicsWorld::ForEachCandidate(const Bounds& area, F&& fn) const {
     Hot& h = hot_[id];
     if (!h.used || h.stamp == s) return;
     h.stamp = s;
-    const Proxy& p = proxies_[id];
     fn(id);
   };
   for (uint32_t id : fresh_) visit(id);

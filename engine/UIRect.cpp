@@ -16,13 +16,25 @@ UIRect* ParentUIRect(const Transform& t) {
 }
 }  // namespace
 
+Canvas* UIRect::OwnCanvas() const {
+  const GameObject* go = gameObject();
+  if (!go) return nullptr;
+  // A copy starts with the source's cache, made for another object: it looks up afresh.
+  if (canvasOf_ != go || canvasVersion_ != go->componentsVersion()) {
+    canvas_ = GetComponent<Canvas>();
+    canvasOf_ = go;
+    canvasVersion_ = go->componentsVersion();
+  }
+  return canvas_;
+}
+
 bool UIRect::DrivenByCanvas() const {
-  Canvas* c = GetComponent<Canvas>();
+  Canvas* c = OwnCanvas();
   return c && c->isRootCanvas();
 }
 
 Vector2 UIRect::size() const {
-  if (DrivenByCanvas()) return GetComponent<Canvas>()->size();
+  if (DrivenByCanvas()) return OwnCanvas()->size();
   UIRect* parent = ParentUIRect(transform());
   Vector2 ps = parent ? parent->size() : Vector2{};
   return Mul(anchorMax - anchorMin, ps) + sizeDelta;
@@ -61,7 +73,7 @@ Vector2 UIRect::AnchorReference() const {
 
 void UIRect::SyncSelf() const {
   if (DrivenByCanvas()) {
-    GetComponent<Canvas>()->SyncToScreen();
+    OwnCanvas()->SyncToScreen();
     return;
   }
   Transform& t = transform();

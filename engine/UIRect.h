@@ -66,6 +66,9 @@ class UIRect : public Behaviour<UIRect> {
 
  private:
   bool DrivenByCanvas() const;
+  // The Canvas on this element's own object, looked up again only when its components change
+  // (asked by every layout query).
+  Canvas* OwnCanvas() const;
   Rect ParentRect() const;
   Vector2 AnchorReference() const;
   void SyncSelf() const;
@@ -75,6 +78,9 @@ class UIRect : public Behaviour<UIRect> {
   mutable bool written_ = false;
   mutable Vector2 writtenLocal_{};
   mutable const Transform* writtenParent_ = nullptr;
+  mutable const GameObject* canvasOf_ = nullptr;  // the object canvas_ was looked up on
+  mutable uint32_t canvasVersion_ = 0;
+  mutable Canvas* canvas_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <atomic>
+#include <iterator>
 #include <map>
 
 #include "engine/Log.h"
@@ -51,8 +53,9 @@ World::~World() {
   hooks_.clear();
   // Subsystems go in reverse order of creation.
   while (!subsystems_.empty()) {
-    auto s = std::move(subsystems_.back().second);
+    auto [slot, s] = std::move(subsystems_.back());
     subsystems_.pop_back();
+    slots_[slot] = nullptr;  // gone for lookups while its destructor runs
     s.reset();
   }
   objects_.clear();
@@ -238,7 +241,9 @@ void World::DestroyObjectNow(GameObject* go) {
       if (c->awoken_) c->OnDestroy();
       if (c->routineCount_ > 0) StopRoutines(c);
       if (c->updateIndex_ < updateList_.size()) updateList_[c->updateIndex_] = nullptr;
+      Unlist(c);
       needsCompact_ = true;
+      ++holes_;
     }
   }
   if (go->transform_.parent_) {
@@ -253,6 +258,7 @@ void World::DestroyObjectNow(GameObject* go) {
       dying->DetachHandles();
       for (auto& c : dying->components_) c->DetachHandles();
       dying.reset();
+      ++holes_;
     }
   }
   needsCompact_ = true;
@@ -269,7 +275,9 @@ void World::DestroyComponentNow(Component* c) {
   if (c->awoken_) c->OnDestroy();
   if (c->routineCount_ > 0) StopRoutines(c);
   if (c->updateIndex_ < updateList_.size()) updateList_[c->updateIndex_] = nullptr;
+  Unlist(c);
   needsCompact_ = true;
+  ++holes_;
   auto& comps = go->components_;
   auto it = std::find_if(comps.begin(), comps.end(), [c](auto& p) { return p.get() == c; });
   if (it != comps.end()) {
@@ -367,6 +375,8 @@ void World::RegisterComponent(Component* c) {
   if (!go->isTemplate_) {
     c->updateIndex_ = updateList_.size();
     updateList_.push_back(c);
+    c->seq_ = ++nextSeq_;
+    Schedule(c);
   }
   if (go->activeInHierarchy_) {
     if (deferDepth_ > 0) deferredActivation_.push_back(go);
@@ -378,6 +388,8 @@ void World::OnActivated(GameObject* go) {
   std::vector<GameObject*> tree;
   CollectSubtree(go, tree, true);
   for (GameObject* g : tree) g->activeInHierarchy_ = true;
+  for (GameObject* g : tree)
+    for (auto& c : g->components_) Schedule(c.get());
   if (deferDepth_ > 0) {
     deferredActivation_.insert(deferredActivation_.end(), tree.begin(), tree.end());
     return;
@@ -434,6 +446,7 @@ void World::OnParentChanged(GameObject* go) {
 }
 
 void World::ComponentEnabledChanged(Component* c, bool on) {
+  if (on) Schedule(c);
   if (!c->go_->activeInHierarchy_ || !c->awoken_) return;
   if (on && !c->enableCalled_) {
     c->enableCalled_ = true;
@@ -495,27 +508,64 @@ void World::Step(double unscaledDt) {
   RunHooks(FramePhase::Early);
   RunHooks(FramePhase::Physics);
 
-  size_t n = updateList_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = updateList_[i];
-    if (!c || !c->isActiveAndEnabled()) continue;
+  // Start (once) and Update. Entries stay put during the walk (leaving only clears one), so
+  // index i keeps naming the component being called; a component listed during the walk that
+  // comes after the current one in creation order is inserted ahead and called this frame.
+  Merge(updates_);
+  updates_.walking = true;
+  updates_.limit = nextSeq_ + 1;
+  for (size_t i = 0; i < updates_.entries.size(); ++i) {
+    Component* c = updates_.entries[i].c;
+    if (!c) continue;
+    updates_.cursor = updates_.entries[i].seq;
+    if (!c->isActiveAndEnabled()) {
+      updates_.entries[i].c = nullptr;
+      updates_.holes = true;
+      c->inUpdates_ = false;
+      continue;
+    }
     if (!c->started_) {
       c->started_ = true;
       Ref<Component> keep(c);
       c->Start();
-      if (!keep || !c->isActiveAndEnabled()) continue;
+      if (!keep) continue;
+      Schedule(c);  // now for the LateUpdate walk
+      if (!c->isActiveAndEnabled()) continue;
     }
     c->Update();
+    // Still listed means still alive (destroying a component takes it out of the list).
+    if (updates_.entries[i].c == c && c->noUpdate_) {
+      updates_.entries[i].c = nullptr;
+      updates_.holes = true;
+      c->inUpdates_ = false;
+    }
   }
+  updates_.walking = false;
 
   ResumeRoutines();
   RunHooks(FramePhase::Tweens);
 
-  n = updateList_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = updateList_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+  Merge(lateUpdates_);
+  lateUpdates_.walking = true;
+  lateUpdates_.limit = nextSeq_ + 1;
+  for (size_t i = 0; i < lateUpdates_.entries.size(); ++i) {
+    Component* c = lateUpdates_.entries[i].c;
+    if (!c) continue;
+    lateUpdates_.cursor = lateUpdates_.entries[i].seq;
+    if (!c->started_ || !c->isActiveAndEnabled()) {
+      lateUpdates_.entries[i].c = nullptr;
+      lateUpdates_.holes = true;
+      c->inLateUpdates_ = false;
+      continue;
+    }
+    c->LateUpdate();
+    if (lateUpdates_.entries[i].c == c && c->noLateUpdate_) {
+      lateUpdates_.entries[i].c = nullptr;
+      lateUpdates_.holes = true;
+      c->inLateUpdates_ = false;
+    }
   }
+  lateUpdates_.walking = false;
   RunHooks(FramePhase::LateUpdate);
 
   ProcessPendingDestroys();
@@ -533,15 +583,88 @@ void World::Advance(double seconds, double dt) {
 }
 
 void World::CompactLists() {
-  if (needsCompact_) {
+  // Every walk over these lists skips holes, so they are squeezed out only once they are many:
+  // a frame that destroys one bullet does not re-index every object.
+  if (needsCompact_ && (holes_ * 2 > objects_.size() + updateList_.size() || holes_ > 4096)) {
     needsCompact_ = false;
+    holes_ = 0;
     std::erase(updateList_, nullptr);
     for (size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateIndex_ = i;
     std::erase(objects_, nullptr);
     for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->objectIndex_ = i;
   }
+  CompactPhase(updates_);
+  CompactPhase(lateUpdates_);
   std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
   std::erase_if(routines_, [](const auto& r) { return !r->root; });
+}
+
+// ---------------------------------------------------------------- frame walks
+
+void World::Schedule(Component* c) {
+  if (c->seq_ == 0 || !c->isActiveAndEnabled()) return;
+  if (!c->inUpdates_ && (!c->started_ || !c->noUpdate_)) {
+    c->inUpdates_ = true;
+    Join(updates_, c);
+  }
+  if (!c->inLateUpdates_ && c->started_ && !c->noLateUpdate_) {
+    c->inLateUpdates_ = true;
+    Join(lateUpdates_, c);
+  }
+}
+
+void World::Join(PhaseList& list, Component* c) {
+  const uint64_t seq = c->seq_;
+  if (list.walking && seq > list.cursor && seq < list.limit) {
+    // Still ahead of the walk: as in a walk over every component, it is called this frame.
+    auto at = std::lower_bound(list.entries.begin(), list.entries.end(), seq,
+                               [](const WalkEntry& e, uint64_t s) { return e.seq < s; });
+    list.entries.insert(at, WalkEntry{seq, c});
+    return;
+  }
+  list.joining.push_back(WalkEntry{seq, c});
+}
+
+void World::Merge(PhaseList& list) {
+  if (list.joining.empty()) return;
+  auto bySeq = [](const WalkEntry& a, const WalkEntry& b) { return a.seq < b.seq; };
+  std::sort(list.joining.begin(), list.joining.end(), bySeq);
+  if (list.entries.empty() || list.entries.back().seq < list.joining.front().seq) {
+    // The usual case: components made since the last walk come last.
+    list.entries.insert(list.entries.end(), list.joining.begin(), list.joining.end());
+  } else {
+    list.scratch.clear();
+    list.scratch.reserve(list.entries.size() + list.joining.size());
+    std::merge(list.entries.begin(), list.entries.end(), list.joining.begin(), list.joining.end(),
+               std::back_inserter(list.scratch), bySeq);
+    list.entries.swap(list.scratch);
+  }
+  list.joining.clear();
+}
+
+void World::Forget(PhaseList& list, Component* c) {
+  // The entry that left earlier in this frame may still sit there as a hole of the same seq.
+  auto at = std::lower_bound(list.entries.begin(), list.entries.end(), c->seq_,
+                             [](const WalkEntry& e, uint64_t s) { return e.seq < s; });
+  for (; at != list.entries.end() && at->seq == c->seq_; ++at)
+    if (at->c == c) {
+      at->c = nullptr;
+      list.holes = true;
+      return;
+    }
+  std::erase_if(list.joining, [c](const WalkEntry& e) { return e.c == c; });
+}
+
+void World::Unlist(Component* c) {
+  if (c->inUpdates_) Forget(updates_, c);
+  if (c->inLateUpdates_) Forget(lateUpdates_, c);
+  c->inUpdates_ = c->inLateUpdates_ = false;
+}
+
+void World::CompactPhase(PhaseList& list) {
+  if (!list.holes || list.walking) return;
+  std::erase_if(list.entries, [](const WalkEntry& e) { return e.c == nullptr; });
+  list.holes = false;
 }
 
 // ---------------------------------------------------------------- routines
@@ -651,15 +774,23 @@ SettingsStore& World::settings() {
 }
 void World::SetSettings(std::unique_ptr<SettingsStore> s) { settings_ = std::move(s); }
 
-void World::AddSubsystem(std::type_index key, std::shared_ptr<void> s) {
-  subsystems_.emplace_back(key, std::move(s));
+size_t World::NextSubsystemSlot() {
+  static std::atomic<size_t> next{0};
+  return next.fetch_add(1, std::memory_order_relaxed);
 }
 
-void World::RemoveSubsystem(std::type_index key) {
+void World::AddSubsystem(size_t slot, void* raw, std::shared_ptr<void> s) {
+  if (slot >= slots_.size()) slots_.resize(slot + 1, nullptr);
+  slots_[slot] = raw;
+  subsystems_.emplace_back(slot, std::move(s));
+}
+
+void World::RemoveSubsystem(size_t slot) {
   for (auto it = subsystems_.begin(); it != subsystems_.end(); ++it)
-    if (it->first == key) {
+    if (it->first == slot) {
       auto s = std::move(it->second);
       subsystems_.erase(it);
+      slots_[slot] = nullptr;
       return;
     }
 }

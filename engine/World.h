@@ -145,22 +145,22 @@ class World {
     if constexpr (std::is_constructible_v<T, World&>) made = std::make_unique<T>(*this);
     else made = std::make_unique<T>();
     T* raw = made.get();
-    AddSubsystem(std::type_index(typeid(T)), std::shared_ptr<void>(std::move(made)));
+    AddSubsystem(SubsystemSlot<T>(), raw, std::shared_ptr<void>(std::move(made)));
     return *raw;
   }
+  /// Return the subsystem of type T, or nullptr (asked every frame by many components: a slot
+  /// per type, no search).
   template <class T>
   T* TryGet() const {
-    auto key = std::type_index(typeid(T));
-    for (auto& [k, v] : subsystems_)
-      if (k == key) return static_cast<T*>(v.get());
-    return nullptr;
+    const size_t slot = SubsystemSlot<T>();
+    return slot < slots_.size() ? static_cast<T*>(slots_[slot]) : nullptr;
   }
   /// Install (or replace) the subsystem of type T.
   template <class T>
   T& Set(std::unique_ptr<T> s) {
     T* raw = s.get();
-    RemoveSubsystem(std::type_index(typeid(T)));
-    AddSubsystem(std::type_index(typeid(T)), std::shared_ptr<void>(std::move(s)));
+    RemoveSubsystem(SubsystemSlot<T>());
+    AddSubsystem(SubsystemSlot<T>(), raw, std::shared_ptr<void>(std::move(s)));
     return *raw;
   }
 
@@ -180,8 +180,39 @@ class World {
   struct RoutineRecord;
   struct Hook { HookId id; FramePhase phase; std::function<void()> fn; };
 
-  void AddSubsystem(std::type_index key, std::shared_ptr<void> s);
-  void RemoveSubsystem(std::type_index key);
+  // Every subsystem type gets a small number of its own, the same in every world.
+  static size_t NextSubsystemSlot();
+  template <class T>
+  static size_t SubsystemSlot() {
+    static const size_t slot = NextSubsystemSlot();
+    return slot;
+  }
+  void AddSubsystem(size_t slot, void* raw, std::shared_ptr<void> s);
+  void RemoveSubsystem(size_t slot);
+
+  // The components one frame walk calls, in creation order. Only components that may have work
+  // are listed: the Start/Update walk holds those not yet started or with an Update of their
+  // own, the LateUpdate walk started ones with a LateUpdate of their own. A listed component that
+  // is found inactive, disabled or without work leaves; activation and enabling list it again.
+  struct WalkEntry {
+    uint64_t seq;
+    Component* c;  // null once it left (compacted at the end of the frame)
+  };
+  struct PhaseList {
+    std::vector<WalkEntry> entries;
+    std::vector<WalkEntry> joining;  // listed since the last walk began; merged before the next
+    std::vector<WalkEntry> scratch;
+    bool holes = false;
+    bool walking = false;
+    uint64_t cursor = 0;  // seq of the entry being called
+    uint64_t limit = 0;   // components made during the walk wait for the next one
+  };
+  void Schedule(Component* c);
+  static void Join(PhaseList& list, Component* c);
+  static void Merge(PhaseList& list);
+  static void Forget(PhaseList& list, Component* c);
+  static void CompactPhase(PhaseList& list);
+  void Unlist(Component* c);
   void RunHooks(FramePhase phase);
   void RunActivation(GameObject* go);
   void CollectSubtree(GameObject* go, std::vector<GameObject*>& out, bool activeOnly);
@@ -202,12 +233,15 @@ class World {
   std::vector<GameObject*> pendingObjectDestroys_;
   std::vector<Ref<Object>> pendingRefs_;
   std::vector<Ref<Component>> pendingComponentDestroys_;
-  std::vector<Component*> updateList_;  // creation order, null holes compacted
+  std::vector<Component*> updateList_;  // every component, creation order, null holes compacted
+  PhaseList updates_, lateUpdates_;
+  uint64_t nextSeq_ = 0;
   std::vector<GameObject*> deferredActivation_;
   int deferDepth_ = 0;
   bool inFrame_ = false;
   bool shuttingDown_ = false;
   bool needsCompact_ = false;
+  size_t holes_ = 0;  // null entries in objects_ and updateList_
 
   std::vector<std::unique_ptr<RoutineRecord>> routines_;
   RoutineId nextRoutineId_ = 0;
@@ -220,7 +254,8 @@ class World {
   std::unique_ptr<SettingsStore> settings_;
   Random random_;
   AppPaths paths_;
-  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> subsystems_;
+  std::vector<std::pair<size_t, std::shared_ptr<void>>> subsystems_;  // creation order
+  std::vector<void*> slots_;  // by subsystem slot
 };
 
 }  // namespace engine

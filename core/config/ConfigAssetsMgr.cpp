@@ -144,8 +144,13 @@ void ConfigAssetsMgr::Awake() {
   std::string error;
   if (auto bundle = engine::AssetBundle::OpenFile(path, &error)) {
     auto report = template_.ReadFrom(*bundle, ConfigTables());
-    if (!report.ok())
+    if (!report.ok()) {
       for (const auto& e : report.errors) engine::Log::Error("ConfigAssetsMgr template: " + e);
+    } else {
+      std::string ignored;
+      templateConfigBytes_ = AtomicFile::Read(path, engine::AssetBundle::kMaxBytes, ignored);
+      templateMissing_ = report.missing;
+    }
   } else {
     engine::Log::Error("ConfigAssetsMgr: no built-in tables (" + error + ")");
   }
@@ -164,9 +169,11 @@ void ConfigAssetsMgr::Awake() {
     engine::Log::Debug("ConfigAssetsMgr: no built-in level maps at " + mapsPath);
   } else if (auto maps = engine::AssetBundle::OpenFile(mapsPath, &error)) {
     std::string why;
-    if (LevelBundleSound(*maps, why))
+    if (LevelBundleSound(*maps, why)) {
       MapLibrary::Install(world(), *maps, _levelModeListConfig, _levelModeListConfigPro);
-    else
+      std::string ignored;
+      templateLevelBytes_ = AtomicFile::Read(mapsPath, engine::AssetBundle::kMaxBytes, ignored);
+    } else
       engine::Log::Error("ConfigAssetsMgr: the built-in level maps are damaged: " + why);
   } else {
     engine::Log::Error("ConfigAssetsMgr: the built-in level maps do not open: " + error);
@@ -456,9 +463,25 @@ engine::Routine ConfigAssetsMgr::LocalToPersistentDataPath(std::string assetName
 
 engine::Routine ConfigAssetsMgr::LocalLoadAsset(LoadState* state) {
   std::string error;
-  auto config = engine::AssetBundle::OpenFile(PersistentPath(ContentLayout::kConfigBundle), &error);
+  // A copy of the very bundle the template came from reads as the template did.
+  auto sameAsTemplate = [](const std::optional<std::vector<std::uint8_t>>& templateBytes,
+                           const std::string& path) {
+    if (!templateBytes) return false;
+    std::string ignored;
+    auto bytes = AtomicFile::Read(path, engine::AssetBundle::kMaxBytes, ignored);
+    return bytes && *bytes == *templateBytes;
+  };
+  const std::string configPath = PersistentPath(ContentLayout::kConfigBundle);
+  auto config = engine::AssetBundle::OpenFile(configPath, &error);
   co_await engine::NextFrame();
-  if (config) {
+  if (config && sameAsTemplate(templateConfigBytes_, configPath)) {
+    for (const auto& m : templateMissing_)
+      engine::Log::Error("ConfigAssetsMgr: the configuration bundle lacks " + m);
+    SetTables(CurrentTables());
+    PublishTables();
+    state->configLoaded = true;
+  } else if (config) {
+    templateConfigBytes_.reset();
     // Missing assets keep the template's table; an asset that does not parse spoils the bundle.
     ConfigTables loaded;
     auto report = loaded.ReadFrom(*config, CurrentTables());
@@ -476,12 +499,16 @@ engine::Routine ConfigAssetsMgr::LocalLoadAsset(LoadState* state) {
   }
   if (!state->configLoaded) Message(kConfigNotLoaded, false);
 
-  auto levels = engine::AssetBundle::OpenFile(PersistentPath(ContentLayout::kLevelBundle), &error);
+  const std::string levelPath = PersistentPath(ContentLayout::kLevelBundle);
+  auto levels = engine::AssetBundle::OpenFile(levelPath, &error);
   co_await engine::NextFrame();
   if (levels) {
     std::string why;
     if (LevelBundleSound(*levels, why)) {
-      UseLevelBundle(*levels);
+      if (!sameAsTemplate(templateLevelBytes_, levelPath)) {
+        templateLevelBytes_.reset();
+        UseLevelBundle(*levels);
+      }
       state->levelLoaded = true;
     } else {
       engine::Log::Error("ConfigAssetsMgr: the level-map bundle is damaged, the template maps stay: " +

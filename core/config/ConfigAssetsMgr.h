@@ -24,10 +24,13 @@
 //
 // A scene singleton: Instance(world) creates the object "ConfigAssetsMgr", kept across scene
 // loads.
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/config/ConfigTables.h"
 #include "core/config/ModeListConfigs.h"
@@ -153,6 +156,11 @@ class ConfigAssetsMgr : public engine::Behaviour<ConfigAssetsMgr> {
   double Now() const;
 
   ConfigTables template_;  // the built-in template's tables
+  // The bytes the template tables and maps were read from, while the tables and maps in use are
+  // still those: a first start copies the same bundles to the data folder, and reading them
+  // again would only build the same tables and maps a second time.
+  std::optional<std::vector<std::uint8_t>> templateConfigBytes_, templateLevelBytes_;
+  std::vector<std::string> templateMissing_;
   bool started_ = false;
   bool finished_ = false;
 };
