@@ -3,30 +3,40 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <ostream>
 #include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "app/GameWindow.h"
 #include "app/LineReader.h"
 #include "app/RegisterScenes.h"
 #include "core/config/ConfigAssetsMgr.h"
+#include "core/data/AdvertiseGiftMgr.h"
 #include "core/services/TargetFrameRate.h"
 #include "engine/DateTime.h"
 #include "engine/FrameClock.h"
 #include "platform/AnalyticsSettings.h"
+#include "platform/PlatformSendMessage.h"
 #include "platform/StatisticsControl.h"
 #include "engine/EngineComponents.h"
+#include "engine/FrameRenderer.h"
 #include "engine/Log.h"
+#include "engine/Picture.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/SettingsStore.h"
 #include "engine/TextFrontEnd.h"
 #include "engine/UIComponents.h"
+#include "engine/UIEventSystem.h"
 #include "engine/World.h"
 
 namespace game {
@@ -56,21 +66,109 @@ std::unique_ptr<AnalyticsSettings> LogAccount(const std::string& contentDir, con
   return account;
 }
 
-// Interactive play: real frame pacing, stepping the measured wall time, stdin polled each frame.
-int Interactive(engine::World& world, engine::TextFrontEnd& fe, std::ostream& out, std::ostream& err) {
+// A picture of the current frame: the window's own size in a window, else the screen's (or the
+// size asked for).
+bool WritePicture(engine::World& world, GameWindow* window, const std::string& path, int width,
+                  int height) {
+  if (window && width <= 0) return window->RenderFrame().WritePng(path);
+  const engine::Screen& s = world.Get<engine::Screen>();
+  engine::Picture picture(width > 0 ? width : s.width(), height > 0 ? height : s.height());
+  world.Get<engine::FrameRenderer>().Render(picture);
+  return picture.WritePng(path);
+}
+
+// Commands that draw: `shot`, and with a shots folder a numbered picture after every `screen`.
+void AddPictureCommands(engine::TextFrontEnd& fe, GameWindow* window, const std::string& shots) {
+  fe.AddCommand("shot", "shot FILE [WIDTH HEIGHT]", "save a PNG picture of the frame",
+                [window](engine::TextFrontEnd& f, const engine::TextFrontEnd::Args& a) {
+                  long w = 0, h = 0;
+                  if ((a.size() != 1 && a.size() != 3) || a[0].empty() ||
+                      (a.size() == 3 && (!engine::TextFrontEnd::ParseInt(a[1], 1, engine::Picture::kMaxSide, w) ||
+                                         !engine::TextFrontEnd::ParseInt(a[2], 1, engine::Picture::kMaxSide, h))))
+                    return std::string("usage");
+                  if (!WritePicture(f.world(), window, a[0], static_cast<int>(w), static_cast<int>(h)))
+                    return "can't write " + a[0];
+                  return std::string();
+                });
+  if (shots.empty()) return;
+  auto screen = fe.HandlerOf("screen");
+  auto count = std::make_shared<int>(0);
+  fe.AddCommand("screen", "screen", "print what is on the screen and save its picture in " + shots,
+                [screen, count, window, shots](engine::TextFrontEnd& f, const engine::TextFrontEnd::Args& a) {
+                  std::string r = screen(f, a);
+                  if (!r.empty()) return r;
+                  char name[32];
+                  std::snprintf(name, sizeof name, "/shot%04d.png", ++*count);
+                  const std::string path = shots + name;
+                  if (!WritePicture(f.world(), window, path, 0, 0)) return "can't write " + path;
+                  return std::string();
+                });
+}
+
+// Interactive play: real frame pacing, stepping the measured wall time, stdin polled each frame;
+// with a window, its input is read and the frame shown every frame.
+int Interactive(engine::World& world, engine::TextFrontEnd& fe, GameWindow* window, std::ostream& out,
+                std::ostream& err) {
   using Clock = std::chrono::steady_clock;
+  using Args = engine::TextFrontEnd::Args;
   LineReader reader(STDIN_FILENO);
   std::deque<std::string> pending;
   Clock::time_point holdUntil{};
   // Here `wait` lets real time pass: later commands wait while the frames go on.
-  fe.AddCommand("wait", "wait SECONDS", "let the game run for a while", [&](engine::TextFrontEnd&, const auto& a) {
+  fe.AddCommand("wait", "wait SECONDS", "let the game run for a while", [&](engine::TextFrontEnd&, const Args& a) {
     double s;
     if (a.size() != 1 || !engine::TextFrontEnd::ParseNumber(a[0], s) || s < 0 || s > 3600)
       return std::string("usage");
     holdUntil = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s));
     return std::string();
   });
-  err << "Chicken Defence: type help for the commands, quit or end of input to leave.\n";
+  fe.AddCommand("skip", "skip SECONDS", "run the game ahead at once (frames of 1/40 s)",
+                [](engine::TextFrontEnd& f, const Args& a) {
+                  double s;
+                  if (a.size() != 1 || !engine::TextFrontEnd::ParseNumber(a[0], s) || s < 0 || s > 3600)
+                    return std::string("usage");
+                  f.StepFrames(static_cast<long>(std::ceil(s / f.frameStep - 1e-9)));
+                  return std::string();
+                });
+  if (window) {
+    fe.AddCommand("where", "where PATH | where X Y", "print the window pixel of an element's centre or a screen point",
+                  [window](engine::TextFrontEnd& f, const Args& a) {
+                    engine::Vector2 at;
+                    double x, y;
+                    if (a.size() == 2 && engine::TextFrontEnd::ParseNumber(a[0], x) &&
+                        engine::TextFrontEnd::ParseNumber(a[1], y)) {
+                      at = {static_cast<float>(x), static_cast<float>(y)};
+                    } else if (a.size() == 1) {
+                      if (std::string why = f.CheckPath(a[0]); !why.empty()) return why;
+                      if (!f.world().Get<engine::UIEventSystem>().ScreenPointOf(*f.ShownAt(a[0]).front(), at))
+                        return a[0] + " has no place on the screen";
+                    } else {
+                      return std::string("usage");
+                    }
+                    const engine::Vector2 w = window->ToWindow(at);
+                    f.out() << std::lround(std::floor(w.x)) << " " << std::lround(std::floor(w.y)) << "\n";
+                    return std::string();
+                  });
+    fe.AddCommand("window", "window", "print the window's place, size and focus: window X Y WIDTH HEIGHT focus 0|1",
+                  [window](engine::TextFrontEnd& f, const Args& a) {
+                    if (!a.empty()) return std::string("usage");
+                    int x = 0, y = 0, w = 0, h = 0;
+                    window->Geometry(x, y, w, h);
+                    f.out() << "window " << x << " " << y << " " << w << " " << h << " focus " << window->hasFocus() << "\n";
+                    return std::string();
+                  });
+    fe.AddCommand("mouse", "mouse", "print the mouse events the window got: mouse PRESSES MOVES RELEASES",
+                  [window](engine::TextFrontEnd& f, const Args& a) {
+                    if (!a.empty()) return std::string("usage");
+                    f.out() << "mouse " << window->presses() << " " << window->moves() << " " << window->releases()
+                            << "\n";
+                    return std::string();
+                  });
+    err << "Chicken Defence is in its window: the mouse is your finger, Escape is back, C saves a\n"
+           "screenshot; close the window to leave. Commands typed here work too (type help).\n";
+  } else {
+    err << "Chicken Defence: type help for the commands, quit or end of input to leave.\n";
+  }
   fe.PrintScreen();
   out.flush();
 
@@ -78,6 +176,10 @@ int Interactive(engine::World& world, engine::TextFrontEnd& fe, std::ostream& ou
   auto last = Clock::now();
   auto next = last;
   while (!fe.quitRequested()) {
+    if (window) {
+      window->Poll();
+      if (window->closeRequested()) break;
+    }
     if (inputOpen) {
       std::vector<std::string> lines;
       inputOpen = reader.Poll(lines);
@@ -89,12 +191,15 @@ int Interactive(engine::World& world, engine::TextFrontEnd& fe, std::ostream& ou
       fe.Execute(line);
       out.flush();
     }
-    if (!inputOpen && pending.empty() && Clock::now() >= holdUntil) break;
+    if (fe.quitRequested()) break;
+    // In the terminal the end of input ends the game; a window stays until it is closed.
+    if (!window && !inputOpen && pending.empty() && Clock::now() >= holdUntil) break;
 
     auto now = Clock::now();
     double dt = std::chrono::duration<double>(now - last).count();
     last = now;
     world.Step(dt < kMaxStep ? dt : kMaxStep);
+    if (window) window->Present();
 
     next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FramePeriod(world)));
     now = Clock::now();
@@ -108,7 +213,7 @@ int Interactive(engine::World& world, engine::TextFrontEnd& fe, std::ostream& ou
 std::string GameApp::Usage() {
   return "usage: game [--data DIR] [--content DIR] [--scene NAME] [--script FILE | --frames N]\n"
          "            [--seed N] [--clock \"MM/dd/yyyy HH:mm:ss\"] [--server URL] [--log-host URL]\n"
-         "            [--debug]\n"
+         "            [--window | --text] [--shots DIR] [--debug]\n"
          "  --data DIR     folder for saved progress (default $XDG_DATA_HOME/chicken-defence\n"
          "                 or ~/.local/share/chicken-defence)\n"
          "  --content DIR  folder of the built-in content (default: what the build wrote)\n"
@@ -126,8 +231,14 @@ std::string GameApp::Usage() {
          "  --log-host URL analytics endpoint host instead of the build settings' LogServiceHost\n"
          "  --scene NAME   start at scene NAME (SDKDemo: the ads SDK's developer screen, in\n"
          "                 developer builds)\n"
+         "  --window       play in a desktop window (the default when a display is present;\n"
+         "                 the mouse is the finger, Escape the back key, C the screenshot key)\n"
+         "  --text         play in the terminal even when a display is present\n"
+         "  --shots DIR    after every screen command save a picture of the frame as\n"
+         "                 DIR/shot0001.png, shot0002.png, ... (a picture book of a script)\n"
          "  --debug        write the debug log to standard error\n"
-         "Without --script or --frames the game reads commands from standard input.\n";
+         "Without --script or --frames the game reads commands from standard input (in the\n"
+         "window too).\n";
 }
 
 bool GameApp::ParseArgs(int argc, char** argv, Options& o, std::string& error) {
@@ -159,6 +270,12 @@ bool GameApp::ParseArgs(int argc, char** argv, Options& o, std::string& error) {
       o.help = true;
     } else if (a == "--debug") {
       o.debug = true;
+    } else if (a == "--window") {
+      o.window = true;
+    } else if (a == "--text") {
+      o.text = true;
+    } else if (a == "--shots") {
+      if (!take(o.shots)) return false;
     } else if (a == "--data") {
       if (!take(o.dataDir)) return false;
     } else if (a == "--content") {
@@ -203,6 +320,14 @@ bool GameApp::ParseArgs(int argc, char** argv, Options& o, std::string& error) {
     error = "choose one of --script and --frames";
     return false;
   }
+  if (o.window && o.text) {
+    error = "choose one of --window and --text";
+    return false;
+  }
+  if (o.window && (!o.script.empty() || o.frames >= 0)) {
+    error = "--window plays interactively: it does not go with --script or --frames";
+    return false;
+  }
   return true;
 }
 
@@ -243,6 +368,27 @@ int GameApp::Run(std::ostream& out, std::ostream& err) {
   if (!opt_.logHost.empty()) world.Set(LogAccount(opt_.contentDir, opt_.logHost));
   if (!opt_.serverUrl.empty()) ConfigAssetsMgr::Instance(world).serverUrl = opt_.serverUrl;
 
+  // The window opens before the game starts, so a window that can't open stops nothing half-way.
+  std::unique_ptr<GameWindow> window;
+  const bool interactive = opt_.script.empty() && opt_.frames < 0;
+  if (opt_.window || (interactive && !opt_.text && GameWindow::DisplayNamed())) {
+    std::string why;
+    window = GameWindow::Open(world, why);
+    if (!window && opt_.window) {
+      err << "can't open a window: " << why << "\n";
+      return 2;
+    }
+    if (!window) err << "no window (" << why << "): playing in the terminal\n";
+  }
+  if (window) {
+    // The window's focus and minimising are the phone's focus and pause.
+    window->onFocus = [&world](bool hasFocus) { StatisticsControl::Instance(world).OnApplicationFocus(hasFocus); };
+    window->onPause = [&world](bool paused) {
+      if (auto* gifts = world.TryGet<AdvertiseGiftMgr>()) gifts->OnApplicationPause(paused);
+      if (auto* bridge = PlatformSendMessage::Instance(world)) bridge->OnApplicationPause(paused);
+    };
+  }
+
   std::string first = RegisterScenes(world);
   if (!opt_.scene.empty()) {
     if (!world.scenes().Has(opt_.scene)) {
@@ -255,6 +401,7 @@ int GameApp::Run(std::ostream& out, std::ostream& err) {
 
   engine::TextFrontEnd fe(world, out);
   RegisterCommands(fe);
+  AddPictureCommands(fe, window.get(), opt_.shots);
   int code = 0;
   if (!opt_.script.empty()) {
     std::ifstream in(opt_.script);
@@ -268,7 +415,7 @@ int GameApp::Run(std::ostream& out, std::ostream& err) {
   } else if (opt_.frames >= 0) {
     fe.StepFrames(opt_.frames);
   } else {
-    code = Interactive(world, fe, out, err);
+    code = Interactive(world, fe, window.get(), out, err);
   }
   // The program is closing: the services that report or save on quit do it now.
   StatisticsControl::Instance(world).OnApplicationQuit();

@@ -1,8 +1,9 @@
 #pragma once
 // The game program: builds the world, its folders and settings store, registers and loads the
-// scenes, and runs frames in one of three ways: interactive (stdin, paced at the game's target
-// frame rate), a script file (fixed 1/40 s frames, as fast as possible while no web request is
-// in flight) or a fixed number of frames. A seed and a starting wall clock make a run replay.
+// scenes, and runs frames in one of three ways: interactive (paced at the game's target frame
+// rate, in a desktop window when a display is present, else in the terminal; stdin commands work
+// in both), a script file (fixed 1/40 s frames, as fast as possible while no web request is in
+// flight) or a fixed number of frames. A seed and a starting wall clock make a run replay.
 #include <iosfwd>
 #include <string>
 
@@ -25,6 +26,9 @@ class GameApp {
     bool seeded = false;     // seed the game's random source with seed
     unsigned long long seed = 0;
     std::string clock;       // "MM/dd/yyyy HH:mm:ss": the wall clock starts here, moves with frames
+    bool window = false;     // play in a desktop window (fail when none can open)
+    bool text = false;       // play in the terminal even when a display is present
+    std::string shots;       // save a picture of the frame here after every `screen` command
     bool debug = false;
     bool help = false;
   };

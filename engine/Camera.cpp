@@ -1,9 +1,8 @@
 #include "engine/Camera.h"
 
 #include <algorithm>
-#include <vector>
-
 #include <cmath>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
@@ -21,6 +20,15 @@ struct EnabledCameras {
 void Camera::OnEnable() { world().Get<EnabledCameras>().list.push_back(this); }
 
 void Camera::OnDisable() { std::erase(world().Get<EnabledCameras>().list, this); }
+
+std::vector<Camera*> Camera::AllEnabled(World& world) {
+  std::vector<Camera*> out;
+  for (Camera* c : world.Get<EnabledCameras>().list)
+    if (c->isActiveAndEnabled()) out.push_back(c);
+  std::sort(out.begin(), out.end(),
+            [](const Camera* a, const Camera* b) { return a->creationOrder() < b->creationOrder(); });
+  return out;
+}
 
 Camera* Camera::Main(World& world) {
   // The first tagged camera in creation order, as a walk over every component would find it;

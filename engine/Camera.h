@@ -4,6 +4,7 @@
 // (0..1 inside its viewport) and screen points (pixels, origin lower-left), and casts rays.
 // A point's depth (z of screen and viewport points) is its distance along the camera's forward.
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ray.h"
@@ -23,6 +24,8 @@ class Camera : public Behaviour<Camera> {
 
   /// Return the active camera tagged "MainCamera" (first created), or nullptr.
   static Camera* Main(World& world);
+  /// Return every active, enabled camera in creation order (without walking every component).
+  static std::vector<Camera*> AllEnabled(World& world);
 
   /// Return the viewport in screen pixels.
   Rect pixelRect() const;

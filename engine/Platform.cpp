@@ -13,8 +13,8 @@ Platform::Platform(World& world, const PlatformSettings& s)
       vibration_(std::make_unique<DesktopVibration>(s.Bool("device.hasVibrator", false))),
       links_(std::make_unique<DesktopLinkOpener>()),
       keepAwake_(std::make_unique<DesktopKeepAwake>()),
-      screenCapture_(std::make_unique<DesktopScreenCapture>(s.Int("screen.width", 1280),
-                                                            s.Int("screen.height", 720))) {}
+      screenCapture_(std::make_unique<DesktopScreenCapture>(&world, s.Int("screen.width", 0),
+                                                            s.Int("screen.height", 0))) {}
 
 Platform::~Platform() = default;
 

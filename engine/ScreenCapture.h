@@ -1,15 +1,20 @@
 #pragma once
-// Captures the screen into a PNG file, at the screen's own size or at a given size.
+// Captures the screen (or what one camera sees) into a PNG file, at the screen's own size or at
+// a given size.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace engine {
 
+class Camera;
+class World;
+
 /// One capture as requested.
 struct CaptureRequest {
   std::string path;
   int width = 0, height = 0;
+  const Camera* camera = nullptr;  // set: only this camera's view, filling the picture
   bool operator==(const CaptureRequest&) const = default;
 };
 
@@ -18,9 +23,9 @@ class ScreenCapture {
   virtual ~ScreenCapture() = default;
   /// Capture the screen at its own size into a PNG file at path; return true once it is written.
   bool Capture(const std::string& path) { return Capture(path, screenWidth(), screenHeight()); }
-  /// Capture width x height pixels into a PNG file at path; false on an empty path, a size
-  /// outside 1..8192, or a write error.
-  bool Capture(const std::string& path, int width, int height);
+  /// Capture width x height pixels into a PNG file at path (the whole frame, or camera's view
+  /// when a camera is given); false on an empty path, a size outside 1..8192, or a write error.
+  bool Capture(const std::string& path, int width, int height, const Camera* camera = nullptr);
   /// Return the screen's width in pixels.
   virtual int screenWidth() const = 0;
   /// Return the screen's height in pixels.
@@ -31,15 +36,16 @@ class ScreenCapture {
   virtual bool DoCapture(const CaptureRequest& request) = 0;
 };
 
-/// The desktop has no rendered picture: a capture is a solid picture of the fill colour, really
-/// written as a PNG file (missing folders are created). Records every capture written.
+/// The desktop draws the world's frame (FrameRenderer) into a picture of the requested size and
+/// writes it as a PNG file (missing folders are created). Records every capture written.
 class DesktopScreenCapture final : public ScreenCapture {
  public:
-  /// Screen size and fill colour (settings "screen.width", "screen.height" feed the size).
-  explicit DesktopScreenCapture(int width = 1280, int height = 720, uint8_t r = 32, uint8_t g = 32,
-                                uint8_t b = 32);
-  int screenWidth() const override { return width_; }
-  int screenHeight() const override { return height_; }
+  /// Capture world's frames. The screen size is the world's Screen, unless width or height
+  /// (settings "screen.width", "screen.height") are given above 0. Without a world a capture is
+  /// the empty background.
+  explicit DesktopScreenCapture(World* world = nullptr, int width = 0, int height = 0);
+  int screenWidth() const override;
+  int screenHeight() const override;
   /// Return every capture written so far, in order.
   const std::vector<CaptureRequest>& captures() const { return captures_; }
 
@@ -47,8 +53,8 @@ class DesktopScreenCapture final : public ScreenCapture {
   bool DoCapture(const CaptureRequest& request) override;
 
  private:
+  World* world_;
   int width_, height_;
-  uint8_t rgb_[3];
   std::vector<CaptureRequest> captures_;
 };
 

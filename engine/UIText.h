@@ -2,6 +2,7 @@
 // A text label.
 #include <string>
 
+#include "engine/TextAlign.h"
 #include "engine/UIGraphic.h"
 
 namespace engine {
@@ -10,6 +11,7 @@ class UIText : public Behaviour<UIText, UIGraphic> {
  public:
   std::string text;
   int fontSize = 32;
+  TextAlign alignment = TextAlign::MiddleCenter;
 
   void VisitFields(FieldVisitor& v) override;
 };

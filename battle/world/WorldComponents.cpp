@@ -1,5 +1,6 @@
 #include "battle/world/WorldComponents.h"
 
+#include "battle/render/BattleView.h"
 #include "battle/world/FarmHouse.h"
 #include "battle/world/HouseHp.h"
 #include "battle/world/SceneElementCtrl.h"
@@ -12,6 +13,7 @@ namespace game {
 
 void RegisterWorldComponents() {
   using engine::ComponentRegistry;
+  ComponentRegistry::Register<BattleView>("BattleView");
   ComponentRegistry::Register<FarmHouse>("FarmHouse");
   ComponentRegistry::Register<HouseHp>("HouseHp");
   ComponentRegistry::Register<SceneElementCtrl>("SceneElementCtrl");

@@ -3,8 +3,8 @@
 // templates and scenes made from data can carry them. Registering twice is harmless.
 namespace game {
 
-/// Register FarmHouse, HouseHp, SceneElementCtrl, SpecialLevelPlayCtrl, SpecialMapClipBase and
-/// UISpecialTextItem.
+/// Register BattleView, FarmHouse, HouseHp, SceneElementCtrl, SpecialLevelPlayCtrl,
+/// SpecialMapClipBase and UISpecialTextItem.
 void RegisterWorldComponents();
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "engine/KeyInput.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
-#include "engine/PngWriter.h"
+#include "engine/Picture.h"
 #include "engine/World.h"
 
 namespace game {
@@ -33,7 +33,7 @@ bool Screenshot::CaptureScreenshot(const std::string& fileName) {
 bool Screenshot::CaptureCamera(const engine::Camera* camera, engine::Rect rect) {
   // The size comes from the caller: check it before it becomes an int.
   auto side = [](float v) {
-    return std::isfinite(v) && v >= 1.0f && v <= static_cast<float>(engine::PngWriter::kMaxSide);
+    return std::isfinite(v) && v >= 1.0f && v <= static_cast<float>(engine::Picture::kMaxSide);
   };
   if (!camera || !side(rect.width) || !side(rect.height)) {
     Debugger::LogError("Screenshot.CaptureCamera: no camera or a bad size");
@@ -41,7 +41,7 @@ bool Screenshot::CaptureCamera(const engine::Camera* camera, engine::Rect rect) 
   }
   std::string file = world().paths().persistentData + "/Screenshot.png";
   bool ok = world().Get<engine::Platform>().screenCapture().Capture(
-      file, static_cast<int>(rect.width), static_cast<int>(rect.height));
+      file, static_cast<int>(rect.width), static_cast<int>(rect.height), camera);
   if (ok) engine::Log::Debug("截屏了一张照片: " + file);
   else Debugger::LogError("Screenshot: could not write " + file);
   return ok;

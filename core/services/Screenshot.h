@@ -21,8 +21,8 @@ class Screenshot : public engine::Behaviour<Screenshot> {
 
   /// Capture the screen at its own size into fileName and count the picture; true once written.
   bool CaptureScreenshot(const std::string& fileName);
-  /// Capture rect's size of camera's view into <persistent data>/Screenshot.png; true once
-  /// written. There is no rendering here, so the picture is the platform's screen picture.
+  /// Capture camera's view, drawn at rect's size, into <persistent data>/Screenshot.png; true
+  /// once written.
   bool CaptureCamera(const engine::Camera* camera, engine::Rect rect);
 
  protected:

@@ -9,8 +9,13 @@
 
 #include "engine/Log.h"
 #include "engine/Platform.h"
-#include "engine/PngWriter.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Screen.h"
+#include "engine/UIImage.h"
+#include "engine/UIRect.h"
 #include "engine/World.h"
+#include "tests/support/PngFile.h"
 
 namespace engine {
 namespace {
@@ -168,7 +173,9 @@ TEST_F(PlatformTest, DefaultPlatformIsTheDesktopOne) {
   EXPECT_NE(dynamic_cast<DesktopJavaBridge*>(&p.bridge()), nullptr);
   EXPECT_FALSE(p.device().operatingSystem().empty());
   EXPECT_TRUE(p.device().networkReachable());
-  EXPECT_EQ(p.screenCapture().screenWidth(), 1280);
+  // A capture is of the world's screen.
+  EXPECT_EQ(p.screenCapture().screenWidth(), 1080);
+  EXPECT_EQ(p.screenCapture().screenHeight(), 1920);
   p.SetBridge(nullptr);  // ignored
   EXPECT_NE(dynamic_cast<DesktopJavaBridge*>(&p.bridge()), nullptr);
 }
@@ -186,7 +193,7 @@ TEST_F(PlatformTest, DesktopValuesComeFromSettings) {
   EXPECT_EQ(p.device().appVersion(), "2.3.4");
   EXPECT_FALSE(p.device().networkReachable());
   EXPECT_EQ(p.screenCapture().screenWidth(), 720);
-  EXPECT_EQ(p.screenCapture().screenHeight(), 720);  // "1600x" is no number: default
+  EXPECT_EQ(p.screenCapture().screenHeight(), 1920);  // "1600x" is no number: the screen's
 }
 
 TEST_F(PlatformTest, ScriptedServicesRecordCalls) {
@@ -253,67 +260,6 @@ TEST_F(PlatformTest, OnlyWellFormedLinksAreOpened) {
 
 // ---------------------------------------------------------------- screen capture (PNG)
 
-uint32_t Be32(const std::string& s, size_t at) {
-  auto b = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(s.at(i))); };
-  return b(at) << 24 | b(at + 1) << 16 | b(at + 2) << 8 | b(at + 3);
-}
-
-struct Png {
-  uint32_t width = 0, height = 0;
-  std::vector<std::string> chunkTypes;
-  std::string pixels;  // unfiltered rows, filter byte included
-};
-
-// Parse a PNG with stored deflate blocks, checking every CRC and the Adler-32.
-testing::AssertionResult ParsePng(const std::string& f, Png& out) {
-  if (f.size() < 8 || f.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0)
-    return testing::AssertionFailure() << "no signature";
-  std::string zlib;
-  for (size_t at = 8; at < f.size();) {
-    if (at + 12 > f.size()) return testing::AssertionFailure() << "short chunk";
-    uint32_t len = Be32(f, at);
-    if (at + 12 + len > f.size()) return testing::AssertionFailure() << "chunk past the end";
-    std::string type = f.substr(at + 4, 4);
-    const auto* body = reinterpret_cast<const uint8_t*>(f.data() + at + 4);
-    if (PngWriter::Crc32({body, len + 4}) != Be32(f, at + 8 + len))
-      return testing::AssertionFailure() << "bad CRC in " << type;
-    out.chunkTypes.push_back(type);
-    if (type == "IHDR") {
-      out.width = Be32(f, at + 8);
-      out.height = Be32(f, at + 12);
-      if (f.substr(at + 16, 5) != std::string("\x08\x02\x00\x00\x00", 5))
-        return testing::AssertionFailure() << "not 8-bit RGB";
-    }
-    if (type == "IDAT") zlib += f.substr(at + 8, len);
-    at += 12 + len;
-  }
-  if (zlib.size() < 6 ||
-      ((static_cast<unsigned char>(zlib[0]) << 8) | static_cast<unsigned char>(zlib[1])) % 31)
-    return testing::AssertionFailure() << "bad zlib header";
-  size_t at = 2;
-  bool last = false;
-  while (!last) {
-    if (at + 5 > zlib.size()) return testing::AssertionFailure() << "short block";
-    last = zlib[at] & 1;
-    if ((zlib[at] >> 1 & 3) != 0) return testing::AssertionFailure() << "not a stored block";
-    uint32_t len =
-        static_cast<unsigned char>(zlib[at + 1]) | static_cast<unsigned char>(zlib[at + 2]) << 8;
-    uint32_t nlen =
-        static_cast<unsigned char>(zlib[at + 3]) | static_cast<unsigned char>(zlib[at + 4]) << 8;
-    if ((len ^ 0xffff) != nlen) return testing::AssertionFailure() << "bad block length";
-    out.pixels += zlib.substr(at + 5, len);
-    at += 5 + len;
-  }
-  uint32_t a = 1, b = 0;
-  for (unsigned char c : out.pixels) {
-    a = (a + c) % 65521;
-    b = (b + a) % 65521;
-  }
-  if (at + 4 != zlib.size() || Be32(zlib, at) != (b << 16 | a))
-    return testing::AssertionFailure() << "bad Adler-32";
-  return testing::AssertionSuccess();
-}
-
 class ScreenCaptureTest : public PlatformTest {
  protected:
   void SetUp() override {
@@ -334,50 +280,35 @@ class ScreenCaptureTest : public PlatformTest {
   fs::path dir_;
 };
 
-TEST_F(ScreenCaptureTest, CrcMatchesTheStandardCheckValues) {
-  const std::string check = "123456789";
-  EXPECT_EQ(PngWriter::Crc32({reinterpret_cast<const uint8_t*>(check.data()), check.size()}),
-            0xCBF43926u);
-  EXPECT_EQ(PngWriter::Crc32({reinterpret_cast<const uint8_t*>("IEND"), 4}), 0xAE426082u);
-}
-
-TEST_F(ScreenCaptureTest, DesktopCaptureWritesASolidPngOfTheRequestedSize) {
-  DesktopScreenCapture cap(64, 32, 10, 200, 30);
-  // 300 x 250 spans several stored blocks; the folder does not exist yet.
-  const fs::path file = dir_ / "ScreenShot" / "ScreenShot0.png";
-  ASSERT_TRUE(cap.Capture(file.string(), 300, 250));
+TEST_F(ScreenCaptureTest, DesktopCaptureWritesTheFramePngAtTheRequestedSize) {
+  // A green square in the middle of a 100x50 screen: the capture scales the frame to its size.
+  world_.Get<Screen>().SetResolution(100, 50);
+  GameObject* root = world_.CreateObject("Canvas");
+  root->AddComponent<Canvas>()->scaleMode = Canvas::ScaleMode::ConstantPixelSize;
+  GameObject* box = world_.CreateObject("Box");
+  box->transform().SetParent(&root->transform(), false);
+  box->AddComponent<UIImage>()->color = Color{0, 1, 0, 1};
+  box->GetComponent<UIRect>()->sizeDelta = {20, 20};
+  DesktopScreenCapture cap(&world_);
+  EXPECT_EQ(cap.screenWidth(), 100);
+  const fs::path file = dir_ / "ScreenShot" / "ScreenShot0.png";  // the folder does not exist yet
+  ASSERT_TRUE(cap.Capture(file.string(), 200, 100));
   ASSERT_TRUE(cap.Capture((dir_ / "screen.png").string()));
   EXPECT_EQ(cap.captures().size(), 2u);
 
-  Png png;
-  ASSERT_TRUE(ParsePng(Read(file), png));
-  EXPECT_EQ(png.width, 300u);
-  EXPECT_EQ(png.height, 250u);
-  EXPECT_EQ(png.chunkTypes, (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
-  ASSERT_EQ(png.pixels.size(), 250u * (1 + 300 * 3));
-  for (size_t y = 0; y < 250; ++y) {
-    const size_t row = y * (1 + 300 * 3);
-    ASSERT_EQ(png.pixels[row], 0);  // filter None
-    for (size_t x = 0; x < 300; ++x)
-      ASSERT_EQ(png.pixels.substr(row + 1 + 3 * x, 3), std::string("\x0a\xc8\x1e", 3));
-  }
-  Png screen;
-  ASSERT_TRUE(ParsePng(Read(dir_ / "screen.png"), screen));
-  EXPECT_EQ(screen.width, 64u);
-  EXPECT_EQ(screen.height, 32u);
+  auto big = test_support::ReadPng(file.string());
+  ASSERT_TRUE(big);
+  EXPECT_EQ(big->width(), 200);
+  EXPECT_EQ(big->height(), 100);
+  EXPECT_EQ(big->Pixel(100, 50), (Rgba8{0, 255, 0, 255}));  // the square, scaled by 2
+  EXPECT_EQ(big->Pixel(100 + 18, 50).g, 255);
+  EXPECT_NE(big->Pixel(100 + 22, 50).g, 255);
+  EXPECT_NE(big->Pixel(5, 5).g, 255);
+  auto screen = test_support::ReadPng((dir_ / "screen.png").string());
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(screen->width(), 100);
+  EXPECT_EQ(screen->height(), 50);
   EXPECT_FALSE(fs::exists(file.string() + ".part"));
-}
-
-TEST_F(ScreenCaptureTest, EncodeKeepsEveryPixel) {
-  std::vector<uint8_t> rgb(5 * 3 * 3);
-  for (size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<uint8_t>(i * 13);
-  auto bytes = PngWriter::Encode(5, 3, rgb);
-  Png png;
-  ASSERT_TRUE(ParsePng(std::string(bytes.begin(), bytes.end()), png));
-  for (size_t y = 0; y < 3; ++y)
-    EXPECT_EQ(png.pixels.substr(y * 16 + 1, 15),
-              std::string(rgb.begin() + y * 15, rgb.begin() + (y + 1) * 15));
-  EXPECT_TRUE(PngWriter::Encode(5, 3, std::span(rgb).first(10)).empty());  // too short
 }
 
 TEST_F(ScreenCaptureTest, BadRequestsFailWithoutAFile) {
