@@ -259,7 +259,8 @@ void GameWindow::Present() {
     textureH_ = texture_ ? p.height() : 0;
     if (!texture_) return;
   }
-  Sdl().SDL_UpdateTexture(texture_, nullptr, p.data(), p.stride());
+  // Without the drawing library the picture has no pixels (logged once): the window stays black.
+  if (p.data()) Sdl().SDL_UpdateTexture(texture_, nullptr, p.data(), p.stride());
   int ow = 1, oh = 1;
   if (Sdl().SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0) Sdl().SDL_GetWindowSize(window_, &ow, &oh);
   const engine::Screen& s = world_.Get<engine::Screen>();

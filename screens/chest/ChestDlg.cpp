@@ -239,7 +239,6 @@ void ChestDlg::Btn_OnOpenAllCardClick() {
 
 void ChestDlg::Btn_OnExtraCardClick() {
   engine::World& w = world();
-  SceneControl* sc = SceneControl::Instance(w);
   const int level = SceneControl::NormalLevelConvert(w);
   SDKControl::Instance(w).ShowAd(level, AdLocation::ChestDlg_MoreCard,
                                  [ref = engine::Ref<ChestDlg>(this)](bool ok) {

@@ -156,7 +156,6 @@ void AdvertiseGiftTip::RebuildItems() {
 void AdvertiseGiftTip::Btn_OnVedioClick() {
   if (!m_Data) return;
   engine::World& w = world();
-  const SceneControl* sc = SceneControl::Instance(w);
   const int levelId = SceneControl::NormalLevelConvert(w);
   engine::Ref<AdvertiseGiftTip> self(this);
   const uint64_t serial = showSerial_;

@@ -48,7 +48,6 @@ void HintPassLevelTip::Btn_OnStartGameClick() {
 
 void HintPassLevelTip::Btn_OnTempLevelUpOnStartGameClick() {
   engine::World& w = world();
-  SceneControl* sc = SceneControl::Instance(w);
   const int levelId = SceneControl::NormalLevelConvert(w);
   engine::Ref<HintPassLevelTip> me = this;
   SDKControl::Instance(w).ShowAd(levelId, AdLocation::TempLevelUpCard, [me](bool ok) {

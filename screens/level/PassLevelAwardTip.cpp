@@ -90,7 +90,6 @@ void PassLevelAwardTip::Btn_OnGetAwardClick() { GetAward(1); }
 
 void PassLevelAwardTip::Btn_OnVedioGetClick() {
   engine::World& w = world();
-  SceneControl* sc = SceneControl::Instance(w);
   const int levelId = SceneControl::NormalLevelConvert(w);
   engine::Ref<PassLevelAwardTip> me = this;
   const int level = curLevelId;

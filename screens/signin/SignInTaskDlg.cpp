@@ -103,7 +103,6 @@ void SignInTaskDlg::Btn_OnVedioGetClick() {
     if (!ClaimDue(t)) return;
     getTimer = t;
     engine::World& w = world();
-    const SceneControl* sc = SceneControl::Instance(w);
     // The video's answer can come after the dialog is gone: only a live dialog is paid, and
     // only while the day is still unclaimed (a normal claim made while the video ran, or on
     // a later showing, has already paid it).

@@ -32,7 +32,7 @@
 #include "engine/Picture.h"
 #include "engine/PlaceholderArt.h"
 #include "engine/Screen.h"
-#include "tests/battle/life/SampleBattleWorld.h"
+#include "tests/support/BattleWorld.h"
 
 namespace game {
 namespace {
@@ -42,7 +42,8 @@ using engine::Picture;
 using engine::Rgba8;
 using engine::Vector2;
 using engine::Vector3;
-using test::SampleBattleWorld;
+using test::BattleSetup;
+using test::BattleWorld;
 
 std::string Text(Rgba8 p) {
   return "(" + std::to_string(p.r) + ", " + std::to_string(p.g) + ", " + std::to_string(p.b) + ")";
@@ -123,7 +124,7 @@ class BattleViewTest : public ::testing::Test {
     return Project({b.center().x + u, b.max.y, b.center().z + v});
   }
 
-  SampleBattleWorld battle;
+  BattleWorld battle{BattleSetup::Shipped()};
   MapClip* map = nullptr;
   engine::Camera* cam = nullptr;
   Picture picture{1080, 1920};

@@ -181,12 +181,24 @@ TEST_F(UIRendererTest, TextSitsInsideItsBoxWhereItsAlignmentPutsIt) {
     EXPECT_LE(ink.top, top) << a;
     const int col = a % 3, row = a / 3;
     const int slack = 8;  // side bearings and the space above capitals and below the baseline
-    if (col == 0) EXPECT_LE(ink.left - left, slack) << a;
-    if (col == 1) EXPECT_NEAR((ink.left + ink.right) / 2.0, (left + right) / 2.0, 2) << a;
-    if (col == 2) EXPECT_LE(right - ink.right, slack) << a;
-    if (row == 0) EXPECT_LE(top - ink.top, slack) << a;
-    if (row == 1) EXPECT_NEAR((ink.bottom + ink.top) / 2.0, (bottom + top) / 2.0, 3) << a;
-    if (row == 2) EXPECT_LE(ink.bottom - bottom, slack) << a;
+    if (col == 0) {
+      EXPECT_LE(ink.left - left, slack) << a;
+    }
+    if (col == 1) {
+      EXPECT_NEAR((ink.left + ink.right) / 2.0, (left + right) / 2.0, 2) << a;
+    }
+    if (col == 2) {
+      EXPECT_LE(right - ink.right, slack) << a;
+    }
+    if (row == 0) {
+      EXPECT_LE(top - ink.top, slack) << a;
+    }
+    if (row == 1) {
+      EXPECT_NEAR((ink.bottom + ink.top) / 2.0, (bottom + top) / 2.0, 3) << a;
+    }
+    if (row == 2) {
+      EXPECT_LE(ink.bottom - bottom, slack) << a;
+    }
     EXPECT_NEAR(ink.top - ink.bottom, 20 * 0.73, 3) << a;  // capital height of the real font
   }
   // Line feeds and a line wider than the box break into lines; a word that alone is too wide
