@@ -138,8 +138,10 @@ std::string Num(float v) { return std::to_string(static_cast<int>(std::lround(v)
 
 // Drag the trap's card (a carried slot or a belt card) onto the cell as a finger does, through
 // the front end's drag; with a direction the trap waiting there is then turned and bought.
-std::string Place(engine::TextFrontEnd& fe, const Args& a) {
-  if (a.size() != 3 && a.size() != 4) return "usage";
+// aimOnly prints the screen point the finger would lift at instead ("x y"), changing nothing,
+// so a test driving a real pointer knows where to let go.
+std::string PlaceOrAim(engine::TextFrontEnd& fe, const Args& a, bool aimOnly) {
+  if (a.size() != 3 && (aimOnly || a.size() != 4)) return "usage";
   engine::World& w = fe.world();
   long id = 0;
   if (!engine::TextFrontEnd::ParseInt(a[0], 0, 1000000, id)) return "usage";
@@ -160,9 +162,14 @@ std::string Place(engine::TextFrontEnd& fe, const Args& a) {
   if (std::string no = BattleHands::FindCard(w, static_cast<int>(id), card); !no.empty()) return no;
   if (std::string no = BattleHands::CardRefusal(w, card); !no.empty()) return no;
   if (std::string no = BattleHands::CellRefusal(w, card, cell); !no.empty()) return no;
+  engine::Vector2 finger;
+  if (aimOnly) {
+    if (!BattleHands::FingerOn(w, card, cell, finger)) return "cell " + where + " cannot be reached on the screen";
+    fe.out() << static_cast<int>(std::lround(finger.x)) << " " << static_cast<int>(std::lround(finger.y)) << "\n";
+    return "";
+  }
   // A trap left waiting from before is given up, as a new drag does.
   if (WaitingTrap(*traps)) traps->CloseTrapUIAndTrapBox();
-  engine::Vector2 finger;
   if (!BattleHands::FingerOn(w, card, cell, finger)) return "cell " + where + " cannot be reached on the screen";
   const std::string path = card.go->transform().Path();
   if (fe.ShownAt(path).size() != 1) return fe.CheckPath(path);
@@ -373,7 +380,9 @@ void BattleCommands::Register(engine::TextFrontEnd& fe) {
   fe.AddCommand("battle", "battle LEVEL", "prepare a normal level (pays its stamina)", Battle);
   fe.AddCommand("place", "place TRAPID X Y [forward|right|back|left]",
                 "drag a carried card (or belt card) onto a cell; with a direction it is turned and bought",
-                Place);
+                [](engine::TextFrontEnd& f, const Args& a) { return PlaceOrAim(f, a, false); });
+  fe.AddCommand("aim", "aim TRAPID X Y", "print the screen point a finger lifts at to drop the card on a cell",
+                [](engine::TextFrontEnd& f, const Args& a) { return PlaceOrAim(f, a, true); });
   if (engine::TextFrontEnd::Handler gesture = fe.HandlerOf("drag"))
     fe.AddCommand("drag", "drag PATH X Y [STEPS]", "drag an element to a screen point",
                   [gesture](engine::TextFrontEnd& f, const Args& a) { return DragCard(gesture, f, a); });

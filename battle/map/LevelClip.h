@@ -17,9 +17,9 @@ class LevelClip : public engine::Behaviour<LevelClip> {
   /// The template's map.
   engine::Ref<MapClip> _mapClip;
   /// The battle camera's local position for this level.
-  engine::Vector3 cameraPos{0.0f, 20.0f, -11.0f};
+  engine::Vector3 cameraPos{0.0f, 46.0f, -13.0f};
   /// The battle camera's local rotation (Euler degrees) for this level.
-  engine::Vector3 camerRotate{60.0f, 0.0f, 0.0f};
+  engine::Vector3 camerRotate{75.0f, 0.0f, 0.0f};
   /// The decoration's element controller; the one on the same object when not set.
   engine::Ref<MapElementCtrl> elementCtrl;
 

@@ -71,8 +71,8 @@ class MapFile {
   std::vector<MovingWall> movingWalls;
   /// The house (its display stands over this cell).
   std::optional<Cell> house;
-  engine::Vector3 cameraPosition{0.0f, 20.0f, -11.0f};
-  engine::Vector3 cameraRotation{60.0f, 0.0f, 0.0f};
+  engine::Vector3 cameraPosition{0.0f, 46.0f, -13.0f};
+  engine::Vector3 cameraRotation{75.0f, 0.0f, 0.0f};
   std::vector<Prop> props;
 
   /// Return the character of cell (x, y), or '-' outside the grid.

@@ -6,7 +6,8 @@
 // continue). The C key saves a screenshot; the focus lost and regained reach the game's focus
 // handlers (the foreground time is stored); closing the window ends the game cleanly with the
 // progress saved. Commands on the game's stdin only skip time, read the screen and say where an
-// element is in window pixels; every tap and drag is a mouse press, motion and release. Each
+// element (or where a card must be let go to land on a cell) is; every tap and drag is a mouse
+// press, motion and release. Each
 // mouse event is followed until the game reports it received it, so a drag's moves arrive in
 // frames of their own as a finger's would.
 #include <cairo.h>
@@ -343,6 +344,17 @@ class WindowGame {
     return failed ? "the game stopped answering" : "";
   }
   // Press at an element's centre, move to screen point (sx, sy) in steps frames, release.
+  // Drag the card of slot onto map cell (x, y): the game says where the finger must let go.
+  std::string DragCardTo(int slot, int card, int x, int y) {
+    const std::string aim = "aim " + std::to_string(card) + " " + std::to_string(x) + " " + std::to_string(y);
+    for (auto& l : Ask(aim)) {
+      int sx, sy;
+      if (std::sscanf(l.c_str(), "%d %d", &sx, &sy) == 2)
+        return DragTo("UI/PlayWindow/NormalPanel/Slots/Slot" + std::to_string(slot), sx, sy);
+      return aim + ": " + l;
+    }
+    return aim + ": no answer";
+  }
   std::string DragTo(const std::string& path, int sx, int sy, int steps = 40) {
     auto from = Where(path);
     auto to = Where(std::to_string(sx) + " " + std::to_string(sy));
@@ -449,15 +461,15 @@ TEST(GameWindow, PlaysTheMainRoadWithTheMouseThenFocusAndClosingReachTheGame) {
   ASSERT_EQ(g.Do("skip 3"), "");
   ASSERT_TRUE(g.WaitFor("UI/PlayWindow/NormalPanel/StartPulse/StartBtn", "Start", 5));
   ASSERT_EQ(g.Click("UI/PlayWindow/NormalPanel/StartPulse/StartBtn"), "");
-  // The ground thorn onto the chickens' path, the wall thorn beside it, turned to face it (the
-  // points are screen pixels a little below the cells: a dragged card aims above the finger).
+  // The ground thorn (slot 0) onto the chickens' path at (3, 3), the wall thorn (slot 1) beside
+  // it at (4, 2), turned to face it.
   ASSERT_EQ(g.Do("skip 20"), "");
-  ASSERT_EQ(g.DragTo("UI/PlayWindow/NormalPanel/Slots/Slot0", 206, 570), "");
+  ASSERT_EQ(g.DragCardTo(0, 10101, 3, 3), "");
   ASSERT_EQ(g.Do("skip 3"), "");
   ASSERT_EQ(g.Click("UI/PlayWindow/TrapBoxUI/BuyBtn"), "");
   ASSERT_TRUE(g.WaitFor("UI/PlayWindow/NormalPanel/Hud/Gold/Text", "200", 1));
   ASSERT_EQ(g.Do("skip 3"), "");
-  ASSERT_EQ(g.DragTo("UI/PlayWindow/NormalPanel/Slots/Slot1", 426, 410), "");
+  ASSERT_EQ(g.DragCardTo(1, 10102, 4, 2), "");
   ASSERT_EQ(g.Do("skip 3"), "");
   ASSERT_EQ(g.Click("UI/PlayWindow/TrapBoxUI/TurnRightBtn"), "");
   ASSERT_EQ(g.Do("skip 3"), "");
@@ -470,9 +482,9 @@ TEST(GameWindow, PlaysTheMainRoadWithTheMouseThenFocusAndClosingReachTheGame) {
   g.Key("c");
   ASSERT_EQ(g.Do("skip 0.5"), "");
   // Between the waves: one more card each time, then the next wave.
-  for (auto [slot, sx, sy, wave] : {std::tuple{1, 214, 780, "2/3"}, std::tuple{0, 429, 570, "3/3"}}) {
+  for (auto [slot, card, x, y, wave] : {std::tuple{1, 10102, 3, 4, "2/3"}, std::tuple{0, 10101, 4, 3, "3/3"}}) {
     ASSERT_TRUE(g.WaitFor("UI/PlayWindow/NormalPanel/NextWaveBtn", "Next wave", 60)) << wave;
-    ASSERT_EQ(g.DragTo("UI/PlayWindow/NormalPanel/Slots/Slot" + std::to_string(slot), sx, sy), "");
+    ASSERT_EQ(g.DragCardTo(slot, card, x, y), "");
     ASSERT_EQ(g.Click("UI/PlayWindow/TrapBoxUI/BuyBtn"), "");
     ASSERT_EQ(g.Do("skip 0.5"), "");
     ASSERT_EQ(g.Click("UI/PlayWindow/NormalPanel/NextWaveBtn"), "");
@@ -518,10 +530,11 @@ TEST(GameWindow, PlaysTheMainRoadWithTheMouseThenFocusAndClosingReachTheGame) {
   EXPECT_FALSE(std::filesystem::exists(g.dir / "shots/shot0004.png"));
   // Ordinary play logs no errors or warnings (the screenshot key's own line aside).
   std::istringstream log(g.ErrLog());
-  for (std::string line; std::getline(log, line);)
-    if (line.find("CaptureScreenshot") == std::string::npos)
+  for (std::string line; std::getline(log, line);) {
+    if (line.find("CaptureScreenshot") == std::string::npos) {
       EXPECT_TRUE(line.find("error") == std::string::npos && line.find("warn") == std::string::npos) << line;
-  if (getenv("KEEPSHOTS")) std::filesystem::copy(g.dir / "shots", getenv("KEEPSHOTS"));
+    }
+  }
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST(MapFileRead, TheGridMapReadsAndWritesBack) {
   EXPECT_EQ(map.paths[1][2], (MapFile::Cell{3, 8}));
   ASSERT_EQ(map.movingWalls.size(), 1u);
   EXPECT_FLOAT_EQ(map.movingWalls[0].speed, 1.0f);
-  EXPECT_EQ(map.cameraPosition, engine::Vector3(0, 20, -11)) << "the default pose";
+  EXPECT_EQ(map.cameraPosition, engine::Vector3(0, 46, -13)) << "the default pose";
   const MapFile again = ParseMap(map.ToJson());
   EXPECT_EQ(again.rows, map.rows);
   EXPECT_EQ(again.paths, map.paths);

@@ -43,7 +43,7 @@ TEST(BattleScript, CommandsRefuseWhatAPlayerCouldNotDo) {
       {"start", "no battle"},
       {"battle 999", "no level 999"},
       {"battle 1", ""},
-      {"place 10101 0 7 forward", "cell (0, 7) cannot be reached"},  // a born cell takes no trap
+      {"place 10101 0 7 forward", "no room for card 10101 on cell (0, 7)"},  // a born cell takes no trap
       {"place 99999 2 7 forward", "there is no card 99999"},
       {"place 10101 2 7 sideways", "usage"},
       {"place 10101 70 7 forward", "cell (70, 7) is off the map"},

@@ -326,7 +326,10 @@ TEST_F(GuideScriptTest, PlacingLessonsOfLevelsThreeAndSixCanBeFinishedOnTheShipp
       EXPECT_EQ(game.steps, l.steps);
       EXPECT_EQ(game.Record(), l.record);
       EXPECT_FALSE(game.ui().IsShowByTip(UITipId::NoviceGuideTip));
-      EXPECT_FALSE(game.world.Get<GameManager>().IsPause()) << "the battle goes on";
+      // With the whole map in view the level's new chicken may already be on screen: its tip is
+      // the only thing left that holds the battle.
+      EXPECT_TRUE(!game.world.Get<GameManager>().IsPause() || game.ui().IsShowByTip(UITipId::NewEnemyTip))
+          << "the battle goes on";
       TrapBox* placed = game.PlacedTrap(l.card, l.x, l.y);
       ASSERT_NE(placed, nullptr) << "the trap stands on the taught cell";
       EXPECT_TRUE(placed->isBuy);

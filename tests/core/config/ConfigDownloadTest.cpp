@@ -41,7 +41,7 @@ constexpr const char* kServerChapter = "Server Farm";
 // The checked-in tables (the built-in copy) and a server edition whose first chapter is renamed;
 // the checked-in maps, a server edition whose Level_1 camera stands higher, and a map bundle
 // that opens but holds a damaged Level_1.
-constexpr float kBuiltInCameraY = 20, kServerCameraY = 31;
+constexpr float kBuiltInCameraY = 46, kServerCameraY = 57;
 struct Editions {
   Bytes builtIn, server, olderDownload;
   Bytes builtInMaps, serverMaps, damagedMaps;
@@ -69,7 +69,7 @@ struct Editions {
       for (size_t i = 0; i < texts.size(); ++i)
         if (maps.maps()[i].name == "Level_1") {
           nlohmann::json j = nlohmann::json::parse(texts[i]);
-          j["camera"]["position"] = {0, kServerCameraY, -11};
+          j["camera"]["position"] = {0, kServerCameraY, -13};
           texts[i] = j.dump();
         }
       out.serverMaps = *MapLibrary::BundleBytes(maps.maps(), texts, error);
