@@ -84,19 +84,24 @@ struct MainWindowGame {
   bool ok = false;
 };
 
+// Draw the world's frame at the phone's size, once an iteration.
+void RenderFrames(benchmark::State& state, engine::World& world) {
+  engine::Picture picture(1080, 1920);
+  auto& renderer = world.Get<engine::FrameRenderer>();
+  for (auto _ : state) {
+    renderer.Render(picture);
+    benchmark::DoNotOptimize(picture.data());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
 void BM_RenderMainWindow(benchmark::State& state) {
   MainWindowGame game;
   if (!game.ok) {
     state.SkipWithError("the main window did not come (run from the project folder)");
     return;
   }
-  engine::Picture picture(1080, 1920);
-  auto& renderer = game.world.Get<engine::FrameRenderer>();
-  for (auto _ : state) {
-    renderer.Render(picture);
-    benchmark::DoNotOptimize(picture.data());
-  }
-  state.SetItemsProcessed(state.iterations());
+  RenderFrames(state, game.world);
 }
 BENCHMARK(BM_RenderMainWindow)->Unit(benchmark::kMillisecond);
 
@@ -174,13 +179,7 @@ void BM_RenderBattleFrame(benchmark::State& state) {
     state.SkipWithError("the battle did not start (run from the project folder)");
     return;
   }
-  engine::Picture picture(1080, 1920);
-  auto& renderer = game.world.Get<engine::FrameRenderer>();
-  for (auto _ : state) {
-    renderer.Render(picture);
-    benchmark::DoNotOptimize(picture.data());
-  }
-  state.SetItemsProcessed(state.iterations());
+  RenderFrames(state, game.world);
   state.counters["enemies"] = battle.enemies;
   state.counters["traps"] = battle.placed;
 }

@@ -137,10 +137,10 @@ void Painter::StrokePolygon(std::span<const Vector2> points, float width, Color 
   lib_->cairo_stroke(cr_);
 }
 
-void Painter::FillCircle(Vector2 centre, float radius, Color c) {
-  if (!cr_) return;
-  if (!(radius > 0) || !Finite(centre) || c.a <= 0 || alpha_ <= 0) return;
-  if (std::fabs(centre.x) > 1e6f || std::fabs(centre.y) > 1e6f || radius > 1e6f) return;
+bool Painter::CirclePath(Vector2 centre, float radius, Color c) {
+  if (!cr_) return false;
+  if (!(radius > 0) || !Finite(centre) || c.a <= 0 || alpha_ <= 0) return false;
+  if (std::fabs(centre.x) > 1e6f || std::fabs(centre.y) > 1e6f || radius > 1e6f) return false;
   lib_->cairo_new_path(cr_);
   lib_->cairo_save(cr_);
   lib_->cairo_translate(cr_, (centre.x - origin_.x) * scaleX_, picture_.height() - (centre.y - origin_.y) * scaleY_);
@@ -148,20 +148,15 @@ void Painter::FillCircle(Vector2 centre, float radius, Color c) {
   lib_->cairo_arc(cr_, 0, 0, radius, 0, 2 * M_PI);
   lib_->cairo_restore(cr_);
   SetColour(c);
-  lib_->cairo_fill(cr_);
+  return true;
+}
+
+void Painter::FillCircle(Vector2 centre, float radius, Color c) {
+  if (CirclePath(centre, radius, c)) lib_->cairo_fill(cr_);
 }
 
 void Painter::StrokeCircle(Vector2 centre, float radius, float width, Color c) {
-  if (!cr_) return;
-  if (!(radius > 0) || !(width > 0) || !Finite(centre) || c.a <= 0 || alpha_ <= 0) return;
-  if (std::fabs(centre.x) > 1e6f || std::fabs(centre.y) > 1e6f || radius > 1e6f) return;
-  lib_->cairo_new_path(cr_);
-  lib_->cairo_save(cr_);
-  lib_->cairo_translate(cr_, (centre.x - origin_.x) * scaleX_, picture_.height() - (centre.y - origin_.y) * scaleY_);
-  lib_->cairo_scale(cr_, scaleX_, scaleY_);
-  lib_->cairo_arc(cr_, 0, 0, radius, 0, 2 * M_PI);
-  lib_->cairo_restore(cr_);
-  SetColour(c);
+  if (!(width > 0) || !CirclePath(centre, radius, c)) return;
   lib_->cairo_set_line_width(cr_, width * scaleX_);
   lib_->cairo_stroke(cr_);
 }

@@ -61,6 +61,8 @@ class Painter {
 
  private:
   void SetColour(Color c);
+  // Start a circle's path in picture space with its colour set; false when nothing would show.
+  bool CirclePath(Vector2 centre, float radius, Color c);
   double InkWidth(const std::string& line);
   std::vector<std::string> WrapLines(const std::string& text, double width);
   void MoveTo(Vector2 p);
