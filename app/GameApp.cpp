@@ -114,6 +114,8 @@ int Interactive(engine::World& world, engine::TextFrontEnd& fe, GameWindow* wind
   LineReader reader(STDIN_FILENO);
   std::deque<std::string> pending;
   Clock::time_point holdUntil{};
+  // `skip` keeps the front end's own wait: the game runs ahead at once, in fixed frames.
+  fe.AddCommand("skip", "skip SECONDS", "run the game ahead at once (frames of 1/40 s)", fe.HandlerOf("wait"));
   // Here `wait` lets real time pass: later commands wait while the frames go on.
   fe.AddCommand("wait", "wait SECONDS", "let the game run for a while", [&](engine::TextFrontEnd&, const Args& a) {
     double s;
@@ -122,14 +124,6 @@ int Interactive(engine::World& world, engine::TextFrontEnd& fe, GameWindow* wind
     holdUntil = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s));
     return std::string();
   });
-  fe.AddCommand("skip", "skip SECONDS", "run the game ahead at once (frames of 1/40 s)",
-                [](engine::TextFrontEnd& f, const Args& a) {
-                  double s;
-                  if (a.size() != 1 || !engine::TextFrontEnd::ParseNumber(a[0], s) || s < 0 || s > 3600)
-                    return std::string("usage");
-                  f.StepFrames(static_cast<long>(std::ceil(s / f.frameStep - 1e-9)));
-                  return std::string();
-                });
   if (window) {
     fe.AddCommand("where", "where PATH | where X Y", "print the window pixel of an element's centre or a screen point",
                   [window](engine::TextFrontEnd& f, const Args& a) {

@@ -5,8 +5,8 @@
 
 #include "battle/special/NewTrap_ShootCannon.h"
 #include "battle_ui/belt/TrapBeltControl.h"
+#include "battle_ui/cards/CardDragAim.h"
 #include "battle_ui/cards/UINewTrapDrag.h"
-#include "core/services/CommonParameter.h"
 #include "core/services/GameManager.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -21,11 +21,7 @@ namespace game {
 engine::Vector2 SpecialBeltBot::FingerFor(engine::World& world, engine::Vector3 p) {
   const engine::Camera* cam = engine::Camera::Main(world);
   if (!cam) return {};
-  const engine::Vector2 aim = engine::UIRect::WorldToScreenPoint(cam, p);
-  // The drag aims above the finger by 55 pixels plus up to 35 more towards the top.
-  const float h = static_cast<float>(world.Get<engine::Screen>().height());
-  const float y = (aim.y - CommonParameter::intervalVec3.y) / (1.0f + CommonParameter::vertialDelta / h);
-  return {aim.x - CommonParameter::intervalVec3.x, y};
+  return CardDragAim::FingerFor(world, engine::UIRect::WorldToScreenPoint(cam, p));
 }
 
 void SpecialBeltBot::Update() {

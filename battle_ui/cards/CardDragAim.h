@@ -20,6 +20,8 @@ class CardDragAim {
 
   /// Return the aim point of a finger at screen position pointer.
   static engine::Vector2 AimPoint(engine::World& world, engine::Vector2 pointer);
+  /// Return the finger position whose aim point is aim (the inverse of AimPoint).
+  static engine::Vector2 FingerFor(engine::World& world, engine::Vector2 aim);
   /// Cast from the main camera through the aim point against layer; nothing without a camera.
   static std::optional<engine::RaycastHit> Cast(engine::World& world, engine::Vector2 pointer, int layer);
 };

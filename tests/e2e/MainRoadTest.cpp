@@ -110,12 +110,7 @@ class MainRoad : public test::ScreenDriving<MainRoad> {
     for (float dz : {0.0f, 0.3f, -0.3f})
       for (float up : {1.0f, 0.0f, 2.0f}) {
         const engine::Vector3 s = cam->WorldToScreenPoint({centre.x, centre.y + up, centre.z + dz});
-        const engine::Vector2 target{s.x, s.y};
-        engine::Vector2 finger = target;
-        for (int i = 0; i < 4; ++i) {
-          const engine::Vector2 aim = CardDragAim::AimPoint(world, finger);
-          finger = {finger.x + target.x - aim.x, finger.y + target.y - aim.y};
-        }
+        const engine::Vector2 finger = CardDragAim::FingerFor(world, {s.x, s.y});
         const auto hit = CardDragAim::Cast(world, finger, engine::Layers::GroundUnit);
         if (hit && hit->collider && hit->collider->GetComponentInParent<GroundUnit>() == cell) return finger;
       }

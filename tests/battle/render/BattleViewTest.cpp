@@ -104,9 +104,7 @@ class BattleViewTest : public ::testing::Test {
   bool FingerFor(Vector2 aim, Vector2& finger) {
     engine::World& w = battle.world;
     const float h = static_cast<float>(w.Get<engine::Screen>().height());
-    const Vector2 lift = CardDragAim::AimPoint(w, {0, 0});
-    const float grow = (CardDragAim::AimPoint(w, {0, h}).y - h - lift.y) / h;
-    finger = {aim.x - lift.x, (aim.y - lift.y) / (1.0f + grow)};
+    finger = CardDragAim::FingerFor(w, aim);
     if (finger.y < 0 || finger.y > h) return false;
     const Vector2 back = CardDragAim::AimPoint(w, finger);
     return std::fabs(back.x - aim.x) < 0.01f && std::fabs(back.y - aim.y) < 0.01f;

@@ -129,13 +129,7 @@ class GuideGame : public test::ScreenDriving<GuideGame> {
     GroundUnit* cell = map ? map->GetGroundUnitByMapId({static_cast<float>(x), static_cast<float>(y)}) : nullptr;
     if (!cell || !cam) return std::nullopt;
     const engine::Vector3 s = cam->WorldToScreenPoint(cell->transform().position());
-    engine::Vector2 target{s.x, s.y};
-    engine::Vector2 finger = target;
-    for (int i = 0; i < 4; ++i) {
-      const engine::Vector2 aim = CardDragAim::AimPoint(world, finger);
-      finger = {finger.x + target.x - aim.x, finger.y + target.y - aim.y};
-    }
-    return finger;
+    return CardDragAim::FingerFor(world, {s.x, s.y});
   }
   /// Drag the carried card of slot onto map cell (x, y), the finger moving about 30 pixels a
   /// frame (a drag has begun before the finger leaves the card, as with a real finger).
