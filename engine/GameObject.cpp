@@ -25,7 +25,7 @@ GameObject::GameObject(World* world, std::string name)
 GameObject::~GameObject() = default;
 
 void GameObject::SetLayerRecursively(int layer) {
-  layer_ = layer;
+  SetLayer(layer);  // through SetLayer, so caches keyed on the layer epoch see the change
   for (Transform* c : transform_.children()) c->gameObject()->SetLayerRecursively(layer);
 }
 

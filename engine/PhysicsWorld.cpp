@@ -19,6 +19,41 @@ namespace {
 constexpr uint64_t kMaxCellsPerCollider = 1024;
 
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// A box grown by more than any rounding in the shape tests, so a test against it never turns
+// away a pair or a ray that the exact test would accept.
+Bounds Loose(const Bounds& b) {
+  const float big = std::max({std::fabs(b.min.x), std::fabs(b.min.y), std::fabs(b.min.z),
+                              std::fabs(b.max.x), std::fabs(b.max.y), std::fabs(b.max.z)});
+  return b.Expanded(1e-3f + big * 1e-5f);
+}
+
+// Layers outside 0..31 take part in nothing: kept as -1, which no mask contains.
+int16_t HotLayer(int layer) { return Layers::IsValid(layer) ? static_cast<int16_t>(layer) : -1; }
+
+bool SharesVolume(const Bounds& a, const Bounds& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y &&
+         a.min.z < b.max.z && b.min.z < a.max.z;
+}
+
+// True when the ray's first maxDistance units, seen from above, come within margin of the box.
+bool PassesOver(Vector3 o, Vector3 d, float maxDistance, const Bounds& b, float margin) {
+  float t0 = 0.0f, t1 = maxDistance;
+  const float os[2] = {o.x, o.z}, ds[2] = {d.x, d.z};
+  const float lo[2] = {b.min.x - margin, b.min.z - margin}, hi[2] = {b.max.x + margin, b.max.z + margin};
+  for (int a = 0; a < 2; ++a) {
+    if (std::fabs(ds[a]) < 1e-12f) {
+      if (os[a] < lo[a] || os[a] > hi[a]) return false;
+      continue;
+    }
+    float ta = (lo[a] - os[a]) / ds[a], tb = (hi[a] - os[a]) / ds[a];
+    if (ta > tb) std::swap(ta, tb);
+    t0 = std::max(t0, ta);
+    t1 = std::min(t1, tb);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
@@ -73,6 +108,17 @@ bool PhysicsWorld::GetLayerCollision(int a, int b) const {
 
 // ---------------------------------------------------------------- registration
 
+uint32_t PhysicsWorld::LayerBit(uint32_t id) const {
+  const int16_t layer = hot_[id].layer;
+  return layer >= 0 ? 1u << static_cast<unsigned>(layer) : 0u;
+}
+
+void PhysicsWorld::ResetHot(uint32_t id) {
+  const uint32_t stamp = hot_[id].stamp;  // stamps only grow: an old one must not come back
+  hot_[id] = Hot{};
+  hot_[id].stamp = stamp;
+}
+
 bool PhysicsWorld::ProxyOf(const Collider* c, uint32_t& id) const {
   id = c->proxy_;
   return id < proxies_.size() && proxies_[id].used && proxies_[id].raw == c;
@@ -94,10 +140,15 @@ void PhysicsWorld::Register(Collider* c) {
   p.ref = Ref<Collider>(c);
   p.raw = c;
   p.go = c->gameObject();
+  p.tf = p.go ? &p.go->transform() : nullptr;
   p.reg = ++nextReg_;
   p.used = true;
   p.layer = p.go ? p.go->layer() : 0;
-  hot_[id] = Hot{hot_[id].stamp, static_cast<int16_t>(p.layer), true};
+  Hot h;
+  h.stamp = hot_[id].stamp;
+  h.layer = HotLayer(p.layer);
+  h.used = true;
+  hot_[id] = h;
   PlaceIn(id, Place::Fresh, {});
   c->proxy_ = id;
   ++liveCount_;
@@ -113,7 +164,7 @@ void PhysicsWorld::Unregister(Collider* c) {
     }
   Unplace(id);
   proxies_[id] = Proxy{};
-  hot_[id].used = false;
+  ResetHot(id);
   freeProxies_.push_back(id);
   c->proxy_ = Collider::kNoProxy;
   --liveCount_;
@@ -148,8 +199,8 @@ void PhysicsWorld::PlaceIn(uint32_t id, Place where, const CollisionGrid::CellRa
   p.cells = cells;
   switch (where) {
     case Place::Fresh: fresh_.push_back(id); break;
-    case Place::Grid: grid_.Insert(id, cells); break;
-    case Place::Still: stillGrid_.Insert(id, cells); break;
+    case Place::Grid: grid_.Insert(id, cells, LayerBit(id)); break;
+    case Place::Still: stillGrid_.Insert(id, cells, LayerBit(id)); break;
     case Place::Oversized: oversized_.push_back(id); break;
     case Place::None: break;
   }
@@ -177,58 +228,71 @@ void PhysicsWorld::Refresh(uint32_t id) {
       if (contacts_[i].alive && (contacts_[i].a == id || contacts_[i].b == id)) EndContact(i, false);
     Unplace(id);
     proxies_[id] = Proxy{};
-    hot_[id].used = false;
+    ResetHot(id);
     freeProxies_.push_back(id);
     --liveCount_;
     return;
   }
-  const uint64_t stamp = c->transform().PoseStamp();
+  const GameObject* go = c->gameObject();
+  if (go != p.go) {
+    p.go = go;
+    p.tf = &go->transform();
+    p.hasShape = false;
+  }
+  const uint64_t stamp = p.tf->PoseStamp();
   const Collider::LocalShape local = c->localShape();
   const bool same = p.hasShape && stamp == p.poseStamp && local == p.local;
-  const GameObject* go = c->gameObject();
   const int layer = go->layer();
-  if (!same || c->isTrigger != p.trigger || layer != p.layer || go != p.go) p.moved = true;
-  p.trigger = c->isTrigger;
-  p.go = go;
+  Hot& h = hot_[id];
+  const bool layerChanged = layer != p.layer;
+  if (!same || c->isTrigger != h.trigger || layerChanged) h.moved = true;
+  h.trigger = c->isTrigger;
   p.layer = layer;
-  hot_[id].layer = static_cast<int16_t>(layer);
+  h.layer = HotLayer(layer);
   // Same pose and fields: same shape, and a bucketed collider stays in its cells. After a few
   // such steps it moves to the still grid; anything that changes leaves it at once, so the still
   // grid never holds a collider that moved since the last contact search.
   constexpr uint8_t kStillAfter = 2;
   if (same && (p.place == Place::Grid || p.place == Place::Still)) {
-    if (p.moved) {
+    if (h.moved) {
       p.stillSteps = 0;
       if (p.place == Place::Still) {
         stillGrid_.Remove(id, p.cells);
         p.place = Place::Grid;
-        grid_.Insert(id, p.cells);
+        grid_.Insert(id, p.cells, LayerBit(id));
+      } else if (layerChanged) {
+        grid_.Relayer(id, p.cells, LayerBit(id));
       }
     } else if (p.place == Place::Grid && ++p.stillSteps >= kStillAfter) {
       grid_.Remove(id, p.cells);
       p.place = Place::Still;
-      stillGrid_.Insert(id, p.cells);
+      stillGrid_.Insert(id, p.cells, LayerBit(id));
     }
     return;
   }
   p.stillSteps = 0;
   if (!same) {
     p.shape = c->WorldShape();
-    p.shapeOk = p.shape.IsFinite();
+    h.shapeOk = p.shape.IsFinite();
+    h.loose = h.shapeOk ? Loose(p.shape.bounds()) : Bounds{};
     p.poseStamp = stamp;
     p.local = local;
     p.hasShape = true;
   }
   Place where = Place::None;
   CollisionGrid::CellRange cells;
-  if (p.shapeOk) {
+  if (h.shapeOk) {
     // Empty cells here means the widened box overflowed: still a real shape, test it always.
     cells = grid_.RangeOf(p.shape.bounds().Expanded(margin_));
     bool bucket = !cells.empty() && cells.count() <= kMaxCellsPerCollider;
     where = bucket ? Place::Grid : Place::Oversized;
     if (!bucket) cells = {};
   }
-  if (where == p.place && (where != Place::Grid || cells == p.cells)) return;
+  h.boxed = where == Place::Grid;
+  if (where == p.place && (where != Place::Grid || cells == p.cells)) {
+    if (layerChanged && where == Place::Grid) grid_.Relayer(id, cells, LayerBit(id));
+    return;
+  }
   Unplace(id);
   PlaceIn(id, where, cells);
 }
@@ -277,24 +341,30 @@ void PhysicsWorld::FindContacts() {
   const bool all = matrixVersion_ != searchedMatrixVersion_;
   searchedMatrixVersion_ = matrixVersion_;
   for (auto& k : contacts_)
-    k.seen = k.alive && !all && !proxies_[k.a].moved && !proxies_[k.b].moved;
+    k.seen = k.alive && !all && !hot_[k.a].moved && !hot_[k.b].moved;
   for (uint32_t i = 0; i < proxies_.size(); ++i) {
+    const Hot& ph = hot_[i];
+    if (!ph.used || !ph.shapeOk || !ph.trigger) continue;
     const Proxy& p = proxies_[i];
-    if (!p.used || !p.shapeOk || !p.trigger) continue;
-    const bool pMoved = all || p.moved;
+    const bool pMoved = all || ph.moved;
+    const uint32_t mask = Layers::IsValid(p.layer) ? matrix_[static_cast<size_t>(p.layer)] : 0u;
+    const Bounds pBox = ph.loose;
     uint32_t s = NextStamp();
     hot_[i].stamp = s;
     auto consider = [&](uint32_t j) {
       Hot& h = hot_[j];
       if (!h.used || h.stamp == s) return;
       h.stamp = s;
+      if (!pMoved && !h.moved) return;
+      if (!h.shapeOk || h.layer < 0 || !(mask >> h.layer & 1u)) return;
+      if (!SharesVolume(pBox, h.loose)) return;
       const Proxy& q = proxies_[j];
-      if (!pMoved && !q.moved) return;
       // A pair of triggers is looked at once, from the earlier-registered one.
-      if (!q.shapeOk || (q.trigger && q.reg < p.reg) || q.go == p.go) return;
-      if (!GetLayerCollision(p.layer, q.layer) || !ColliderShape::Overlaps(p.shape, q.shape)) return;
-      auto it = contactIndex_.find(KeyOf(p.reg, q.reg));
-      if (it != contactIndex_.end()) contacts_[it->second].seen = true;
+      if ((h.trigger && q.reg < p.reg) || q.go == p.go) return;
+      if (!ColliderShape::Overlaps(p.shape, q.shape)) return;
+      const PairKey key = KeyOf(p.reg, q.reg);
+      const uint32_t known = contactIndex_.Find(key.lo, key.hi);
+      if (known != PairIndex::kNone) contacts_[known].seen = true;
       else found.emplace_back(i, j);
     };
     if (p.place == Place::Oversized) {
@@ -328,12 +398,12 @@ void PhysicsWorld::FindContacts() {
     k.seen = true;
     uint32_t index = static_cast<uint32_t>(contacts_.size());
     contacts_.push_back(std::move(k));
-    contactIndex_.emplace(contacts_.back().key, index);
+    contactIndex_.Set(contacts_.back().key.lo, contacts_.back().key.hi, index);
     proxies_[i].contacts++;
     proxies_[j].contacts++;
     enters.push_back(index);
   }
-  for (auto& p : proxies_) p.moved = false;
+  for (auto& h : hot_) h.moved = false;
 }
 
 void PhysicsWorld::EndContact(uint32_t index, bool queueExit) {
@@ -341,7 +411,7 @@ void PhysicsWorld::EndContact(uint32_t index, bool queueExit) {
   if (!k.alive) return;
   k.alive = false;
   ++deadContacts_;
-  contactIndex_.erase(k.key);
+  contactIndex_.Erase(k.key.lo, k.key.hi);
   if (k.a < proxies_.size() && proxies_[k.a].contacts > 0) proxies_[k.a].contacts--;
   if (k.b < proxies_.size() && proxies_[k.b].contacts > 0) proxies_[k.b].contacts--;
   // A contact whose enter was never delivered ends silently.
@@ -358,19 +428,20 @@ void PhysicsWorld::Dispatch(float dt) {
   size_t n = exits_.size();
   for (size_t k = 0; k < n; ++k)
     if (!exits_[k].done) DeliverExit(k);
+  // contacts_ neither grows nor moves during dispatch and an ended contact keeps its handles, so
+  // they and the flags byte are used in place across callbacks.
   for (uint32_t i : stays) {
-    if (!contacts_[i].alive) continue;
-    Ref<Collider> a = contacts_[i].ra, b = contacts_[i].rb;
-    DeliverTo(a, b, Call::Stay, dt);
-    DeliverTo(b, a, Call::Stay, dt);
+    const Contact& k = contacts_[i];
+    if (!k.alive) continue;
+    DeliverTo(k.ra, k.rb, Call::Stay, dt);
+    DeliverTo(k.rb, k.ra, Call::Stay, dt);
   }
   for (uint32_t i : enters) {
-    if (!contacts_[i].alive) continue;
-    contacts_[i].entered = true;
-    Ref<Collider> a = contacts_[i].ra, b = contacts_[i].rb;
-    // contacts_ does not grow during dispatch, so the flags byte stays put across callbacks.
-    DeliverTo(a, b, Call::Enter, dt, &contacts_[i].heard, kHeardA);
-    DeliverTo(b, a, Call::Enter, dt, &contacts_[i].heard, kHeardB);
+    Contact& k = contacts_[i];
+    if (!k.alive) continue;
+    k.entered = true;
+    DeliverTo(k.ra, k.rb, Call::Enter, dt, &k.heard, kHeardA);
+    DeliverTo(k.rb, k.ra, Call::Enter, dt, &k.heard, kHeardB);
   }
   --depth_;
 }
@@ -393,6 +464,20 @@ void PhysicsWorld::DeliverTo(const Ref<Collider>& self, const Ref<Collider>& oth
   // Marked before any receiver runs: a receiver may end the contact, and its exit must reach
   // this side.
   if (heard) *heard |= bit;
+  auto call1 = [&](TriggerReceiver* r, Collider* o) {
+    switch (call) {
+      case Call::Enter: r->OnTriggerEnter(o); break;
+      case Call::Stay: r->OnTriggerStay(o, dt); break;
+      case Call::Exit: r->OnTriggerExit(o); break;
+    }
+  };
+  const auto* cached = ReceiversOf(s);
+  if (cached && cached->size() <= 1) {
+    // The common case, one receiver or none: nothing runs between the look-up and the call.
+    if (cached->empty() || !cached->front().first) return;
+    call1(cached->front().second, other.Get());
+    return;
+  }
   // The receivers are taken before any runs: one may add or remove components. Most objects
   // have one or two, so a small list on the stack serves.
   struct Target {
@@ -408,7 +493,7 @@ void PhysicsWorld::DeliverTo(const Ref<Collider>& self, const Ref<Collider>& oth
     else moreTargets.push_back({std::move(owner), r});
     ++count;
   };
-  if (const auto* cached = ReceiversOf(s)) {
+  if (cached) {
     for (const auto& [owner, r] : *cached) add(owner, r);
   } else {
     for (TriggerReceiver* r : go->GetComponents<TriggerReceiver>())
@@ -421,11 +506,7 @@ void PhysicsWorld::DeliverTo(const Ref<Collider>& self, const Ref<Collider>& oth
     Collider* s2 = self.Get();
     Collider* o2 = other.Get();
     if (!s2 || !o2 || !s2->gameObject()->activeInHierarchy()) return;
-    switch (call) {
-      case Call::Enter: t.receiver->OnTriggerEnter(o2); break;
-      case Call::Stay: t.receiver->OnTriggerStay(o2, dt); break;
-      case Call::Exit: t.receiver->OnTriggerExit(o2); break;
-    }
+    call1(t.receiver, o2);
   }
 }
 
@@ -453,9 +534,7 @@ void PhysicsWorld::Compact() {
   std::erase_if(contacts_, [](const Contact& k) { return !k.alive; });
   // Dead contacts left the index when they ended; the living ones only shift down.
   for (uint32_t i = 0; i < contacts_.size(); ++i) {
-    auto it = contactIndex_.find(contacts_[i].key);
-    if (it != contactIndex_.end()) it->second = i;
-    else contactIndex_.emplace(contacts_[i].key, i);
+    contactIndex_.Set(contacts_[i].key.lo, contacts_[i].key.hi, i);
   }
   deadContacts_ = 0;
 }
@@ -504,9 +583,9 @@ bool PhysicsWorld::Accept(uint32_t id, LayerMask mask, QueryTriggers triggers,
   if (triggers == QueryTriggers::Ignore && c->isTrigger) return false;
   if (!layersKnown && !mask.Contains(p.go->layer())) return false;
   // Queries see the current pose: the step's shape serves while nothing it was made of changed.
-  if (p.hasShape && c->transform().PoseStamp() == p.poseStamp && c->localShape() == p.local) {
+  if (p.hasShape && p.tf->PoseStamp() == p.poseStamp && c->localShape() == p.local) {
     shape = p.shape;
-    return p.shapeOk;
+    return hot_[id].shapeOk;
   }
   shape = c->WorldShape();
   return shape.IsFinite();
@@ -525,6 +604,9 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
     Hot& h = hot_[id];
     if (!h.used || h.stamp == s) return;
     h.stamp = s;
+    // Bucketed colliders are found from the box of the last refresh, widened by the margin: the
+    // same promise the grid makes, checked before the collider itself is read.
+    if (h.boxed && !PassesOver(ray.origin, dir, limit, h.loose, margin_)) return;
     const Proxy& p = proxies_[id];
     ColliderShape shape;
     float t;
@@ -538,13 +620,15 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
   };
   for (uint32_t id : fresh_) test(id);
   for (uint32_t id : oversized_) test(id);
-  auto trace = [&](const std::vector<uint32_t>& ids, float tEnter) {
+  auto trace = [&](const CollisionGrid::CellIds& ids, float tEnter) {
     if (best && tEnter > best->distance) return false;  // every later cell starts further away
-    for (uint32_t id : ids) test(id);
+    ids.ForEach(test);
     return true;
   };
-  grid_.TraceRay(ray.origin, dir, maxDistance, trace);
-  stillGrid_.TraceRay(ray.origin, dir, maxDistance, trace);
+  // Cells holding none of the mask's layers are passed over, while the refresh's layers hold.
+  const uint32_t cellMask = layerEpoch_ == GameObject::LayerEpoch() ? mask.value : ~0u;
+  grid_.TraceRay(ray.origin, dir, maxDistance, trace, cellMask);
+  stillGrid_.TraceRay(ray.origin, dir, maxDistance, trace, cellMask);
   return best;
 }
 
@@ -570,8 +654,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
   };
   for (uint32_t id : fresh_) test(id);
   for (uint32_t id : oversized_) test(id);
-  auto trace = [&](const std::vector<uint32_t>& ids, float) {
-    for (uint32_t id : ids) test(id);
+  auto trace = [&](const CollisionGrid::CellIds& ids, float) {
+    ids.ForEach(test);
     return true;
   };
   grid_.TraceRay(ray.origin, dir, maxDistance, trace);

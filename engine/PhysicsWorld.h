@@ -37,7 +37,6 @@
 #include <functional>
 #include <limits>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Collider.h"
@@ -45,6 +44,7 @@
 #include "engine/ColliderShape.h"
 #include "engine/LayerMask.h"
 #include "engine/Object.h"
+#include "engine/PairIndex.h"
 #include "engine/Ray.h"
 #include "engine/RaycastHit.h"
 #include "engine/World.h"
@@ -132,47 +132,48 @@ class PhysicsWorld {
   enum class Call : uint8_t { Enter, Stay, Exit };
 
   // What every candidate test reads first, kept apart in a small array so the walks over grid
-  // cells stay in cache: the visit stamp, and the layer as of the last refresh.
+  // cells stay in cache: the visit stamp, the layer and flags as of the last refresh, and the
+  // snapshot's box widened a hair, so most candidates are turned away without touching their
+  // collider.
   struct Hot {
     uint32_t stamp = 0;
     int16_t layer = 0;
-    bool used = false;
-  };
-  struct Proxy {
     bool used = false;
     bool shapeOk = false;
     bool trigger = false;
     // Shape, layer or trigger flag changed since the last contact search: only pairs with a
     // side that moved are tested again; the others keep what they were.
     bool moved = true;
-    int layer = 0;
-    ColliderShape shape;  // snapshot taken by the step's refresh
+    bool boxed = false;  // loose holds the snapshot's box (bucketed in a grid)
+    Bounds loose;
+  };
+  // Laid out so what every refresh and query reads sits in the first cache line.
+  struct alignas(64) Proxy {
+    Collider* raw = nullptr;         // identity only; the collider leaves before it is destroyed
     const GameObject* go = nullptr;  // valid while registered: a collider leaves before it dies
-    uint64_t reg = 0;                // registration order, unique per registration
-    Place place = Place::None;
-    uint8_t stillSteps = 0;          // refreshes in a row without a change
-    CollisionGrid::CellRange cells;  // where it sits in the grid
-    Ref<Collider> ref;
-    Collider* raw = nullptr;  // identity only; the collider leaves before it is destroyed
-    uint32_t contacts = 0;
+    const Transform* tf = nullptr;   // go's transform
     // What the shape was made from: while the pose stamp and the local fields are the same, the
     // shape and the grid cells are too.
     uint64_t poseStamp = 0;
     Collider::LocalShape local;
+    int layer = 0;
+    bool used = false;
     bool hasShape = false;
+    Place place = Place::None;
+    uint8_t stillSteps = 0;          // refreshes in a row without a change
+    ColliderShape shape;             // snapshot taken by the step's refresh
+    CollisionGrid::CellRange cells;  // where it sits in the grid
+    uint64_t reg = 0;                // registration order, unique per registration
+    Ref<Collider> ref;
+    uint32_t contacts = 0;
     // The object's trigger receivers, found again only when its component list changes.
-    std::vector<std::pair<Ref<Component>, TriggerReceiver*>> receivers;
     uint32_t receiversVersion = 0;
     bool receiversKnown = false;
+    std::vector<std::pair<Ref<Component>, TriggerReceiver*>> receivers;
   };
   struct PairKey {
     uint64_t lo, hi;
     bool operator==(const PairKey&) const = default;
-  };
-  struct PairKeyHash {
-    size_t operator()(const PairKey& k) const {
-      return std::hash<uint64_t>()(k.lo * 0x9E3779B97F4A7C15ull ^ k.hi);
-    }
   };
   struct Contact {
     uint32_t a, b;  // proxies; a hears first
@@ -192,6 +193,8 @@ class PhysicsWorld {
 
   static PairKey KeyOf(uint64_t r1, uint64_t r2) { return r1 < r2 ? PairKey{r1, r2} : PairKey{r2, r1}; }
   bool ProxyOf(const Collider* c, uint32_t& id) const;
+  void ResetHot(uint32_t id);
+  uint32_t LayerBit(uint32_t id) const;
   void PlaceIn(uint32_t id, Place where, const CollisionGrid::CellRange& cells);
   void Unplace(uint32_t id);
   void Refresh(uint32_t id);
@@ -228,7 +231,7 @@ class PhysicsWorld {
   mutable uint32_t stamp_ = 0;
 
   std::vector<Contact> contacts_;  // in the order contacts started
-  std::unordered_map<PairKey, uint32_t, PairKeyHash> contactIndex_;
+  PairIndex contactIndex_;  // contact key -> index in contacts_
   std::vector<PendingExit> exits_;
   size_t deadContacts_ = 0;
   std::vector<Ref<Rigidbody>> bodies_;

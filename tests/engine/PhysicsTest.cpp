@@ -307,6 +307,35 @@ TEST(PhysicsRaycast, BadAndHugeShapesAreSafe) {
 
 // ---------------------------------------------------------------- overlaps
 
+TEST(PhysicsRaycast, LayerChangesAreSeenAtOnceAndAfterTheStep) {
+  World w;
+  auto& physics = w.Get<PhysicsWorld>();
+  GameObject* root = Box(w, "Root", {0, 0, 0}, {1, 0.2f, 1}, Layers::GroundUnit);
+  GameObject* child = Box(w, "Child", {4, 0, 0}, {1, 0.2f, 1}, Layers::GroundUnit);
+  child->transform().SetParent(&root->transform());
+  for (int i = 0; i < 4; ++i) w.Step(kDt);  // both stand still by now
+  const LayerMask ground = LayerMask::FromLayer(Layers::GroundUnit), enemy = LayerMask::FromLayer(Layers::Enemy);
+  const Ray overChild({4, 2, 0}, Vector3::down());
+  ASSERT_TRUE(physics.Raycast(overChild, 3, ground));
+  // Through the recursive setter, before and after the next step.
+  root->SetLayerRecursively(Layers::Enemy);
+  EXPECT_FALSE(physics.Raycast(overChild, 3, ground));
+  EXPECT_TRUE(physics.Raycast(overChild, 3, enemy));
+  w.Step(kDt);
+  EXPECT_FALSE(physics.Raycast(overChild, 3, ground));
+  EXPECT_TRUE(physics.Raycast(overChild, 3, enemy));
+  // Back, and left standing long enough to settle again.
+  root->SetLayerRecursively(Layers::GroundUnit);
+  for (int i = 0; i < 4; ++i) w.Step(kDt);
+  EXPECT_TRUE(physics.Raycast(overChild, 3, ground));
+  EXPECT_FALSE(physics.Raycast(overChild, 3, enemy));
+  // A layer past 31 is in no mask, whatever its low bits (65536 is 0 in 16 bits).
+  child->SetLayer(65536);
+  w.Step(kDt);
+  EXPECT_FALSE(physics.Raycast(overChild, 3, LayerMask::FromLayer(0)));
+  EXPECT_FALSE(physics.Raycast(overChild, 3));
+}
+
 TEST(PhysicsOverlap, SphereAndBox) {
   World w;
   auto& physics = w.Get<PhysicsWorld>();
