@@ -123,8 +123,8 @@ class GameObject final : public Object {
 
   World* world_;
   std::string name_;
+  int layer_ = 0;  // before the transform: the collision world reads both every frame
   Transform transform_;
-  int layer_ = 0;
   std::string tag_ = "Untagged";
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;

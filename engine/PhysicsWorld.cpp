@@ -234,7 +234,8 @@ void PhysicsWorld::Refresh(uint32_t id) {
     return;
   }
   const GameObject* go = c->gameObject();
-  if (go != p.go) {
+  const bool sameObject = go == p.go;
+  if (!sameObject) {
     p.go = go;
     p.tf = &go->transform();
     p.hasShape = false;
@@ -242,7 +243,8 @@ void PhysicsWorld::Refresh(uint32_t id) {
   const uint64_t stamp = p.tf->PoseStamp();
   const Collider::LocalShape local = c->localShape();
   const bool same = p.hasShape && stamp == p.poseStamp && local == p.local;
-  const int layer = go->layer();
+  // No layer changed anywhere since the last refresh: the one kept serves (spares a read).
+  const int layer = layersSettled_ && sameObject ? p.layer : go->layer();
   Hot& h = hot_[id];
   const bool layerChanged = layer != p.layer;
   if (!same || c->isTrigger != h.trigger || layerChanged) h.moved = true;
@@ -301,7 +303,9 @@ void PhysicsWorld::RefreshAll() {
   // Fresh colliders all move to the grid: drop the list in one go rather than one by one.
   for (uint32_t id : fresh_) proxies_[id].place = Place::None;
   fresh_.clear();
-  layerEpoch_ = GameObject::LayerEpoch();
+  const uint64_t epoch = GameObject::LayerEpoch();
+  layersSettled_ = epoch == layerEpoch_;
+  layerEpoch_ = epoch;
   for (uint32_t id = 0; id < proxies_.size(); ++id)
     if (proxies_[id].used) Refresh(id);
 }
@@ -600,13 +604,30 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
   uint64_t bestReg = 0;
   float limit = maxDistance;
   uint32_t s = NextStamp();
+  // A ray straight up or down meets one cell of each grid, and the lists it reads (fresh,
+  // oversized, the two grids) share no collider: nothing comes twice, so no visit stamps.
+  const bool vertical = std::fabs(dir.x) < 1e-12f && std::fabs(dir.z) < 1e-12f;
+  const bool layersKnown = layerEpoch_ == GameObject::LayerEpoch();
   auto test = [&](uint32_t id) {
     Hot& h = hot_[id];
-    if (!h.used || h.stamp == s) return;
-    h.stamp = s;
+    if (!h.used) return;
+    if (!vertical) {
+      if (h.stamp == s) return;
+      h.stamp = s;
+    }
+    if (layersKnown && !mask.Contains(h.layer)) return;
     // Bucketed colliders are found from the box of the last refresh, widened by the margin: the
     // same promise the grid makes, checked before the collider itself is read.
-    if (h.boxed && !PassesOver(ray.origin, dir, limit, h.loose, margin_)) return;
+    if (h.boxed) {
+      const Bounds& b = h.loose;
+      if (vertical) {
+        if (ray.origin.x < b.min.x - margin_ || ray.origin.x > b.max.x + margin_ ||
+            ray.origin.z < b.min.z - margin_ || ray.origin.z > b.max.z + margin_)
+          return;
+      } else if (!PassesOver(ray.origin, dir, limit, b, margin_)) {
+        return;
+      }
+    }
     const Proxy& p = proxies_[id];
     ColliderShape shape;
     float t;

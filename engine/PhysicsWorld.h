@@ -223,6 +223,7 @@ class PhysicsWorld {
   std::vector<Proxy> proxies_;
   mutable std::vector<Hot> hot_;  // by proxy id, as proxies_
   uint64_t layerEpoch_ = 0;       // the objects' layer epoch at the last refresh
+  bool layersSettled_ = false;    // during a refresh: no layer changed since the one before
   std::vector<uint32_t> freeProxies_;
   std::vector<uint32_t> fresh_;      // enabled since the last refresh: not in the grid yet
   std::vector<uint32_t> oversized_;  // too big for the grid: always tested

@@ -89,6 +89,7 @@ class Transform {
   void Touch() { stamp_ = stampCounter_.fetch_add(1, std::memory_order_relaxed) + 1; }
   inline static std::atomic<uint64_t> stampCounter_{0};
   uint64_t stamp_ = 0;
+  Transform* parent_ = nullptr;  // next to the stamp: a pose check reads both
   // World position and rotation as last computed, with the pose stamp they were computed at:
   // static objects (map pieces, walls) are asked every frame and answer from here.
   mutable uint64_t positionStamp_ = UINT64_MAX, rotationStamp_ = UINT64_MAX;
@@ -96,7 +97,6 @@ class Transform {
   mutable Quaternion cachedRotation_{};
 
   GameObject* go_;
-  Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vector3 localPosition_{};
   Quaternion localRotation_{};

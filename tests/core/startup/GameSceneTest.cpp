@@ -23,7 +23,7 @@ TEST(GameSceneTest, ListsEveryScreenSetsTheOverlayAndReportsAScreenItDoesNotList
   test::LogGuard log;
   engine::World world;
   world.SetSettings(engine::MakeMemorySettingsStore());
-  auto platform = engine::Platform::InstallScripted(world);
+  engine::Platform::InstallScripted(world);
   // A screen the file does not know: as when a screen is catalogued but not added to the file.
   world.Get<UIScreenCatalog>().AddWindow(UIWindowID::Explore, {});
   world.scenes().Register("Game", &BuildGameScene);
