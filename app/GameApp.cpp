@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <cerrno>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -204,12 +206,33 @@ int Interactive(engine::World& world, engine::TextFrontEnd& fe, GameWindow* wind
 }
 }  // namespace
 
+namespace {
+// A folder made for one run and removed with everything in it at the end.
+struct ScratchFolder {
+  std::string path;
+  bool Make() {
+    std::error_code ec;
+    std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+    if (ec) base = "/tmp";
+    std::string pattern = (base / "chicken-defence-script-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return false;
+    path = pattern;
+    return true;
+  }
+  ~ScratchFolder() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+};
+}  // namespace
+
 std::string GameApp::Usage() {
   return "usage: game [--data DIR] [--content DIR] [--scene NAME] [--script FILE | --frames N]\n"
          "            [--seed N] [--clock \"MM/dd/yyyy HH:mm:ss\"] [--server URL] [--log-host URL]\n"
          "            [--window | --text] [--shots DIR] [--debug]\n"
          "  --data DIR     folder for saved progress (default $XDG_DATA_HOME/chicken-defence\n"
-         "                 or ~/.local/share/chicken-defence)\n"
+         "                 or ~/.local/share/chicken-defence; with --script and no --data, a\n"
+         "                 fresh temporary folder, removed at the end)\n"
          "  --content DIR  folder of the built-in content (default: what the build wrote)\n"
          "  --script FILE  run the commands in FILE with fixed 1/40 s frames, then exit\n"
          "                 (exit code 1 if a command was wrong)\n"
@@ -338,9 +361,16 @@ std::string GameApp::DataDir(const std::string& override) {
 int GameApp::Run(std::ostream& out, std::ostream& err) {
   engine::Log::SetDebug(opt_.debug);
   engine::RegisterEngineComponents();
+  // A script without --data plays a fresh install, so it runs the same every time (a script is
+  // how a fault is reported); the folder outlives the world, which closes its files first.
+  ScratchFolder scratch;
+  if (!opt_.script.empty() && opt_.dataDir.empty() && !scratch.Make()) {
+    err << "can't make a temporary data folder: " << std::strerror(errno) << "\n";
+    return 2;
+  }
   engine::World world;
   auto& paths = world.paths();
-  paths.persistentData = DataDir(opt_.dataDir);
+  paths.persistentData = scratch.path.empty() ? DataDir(opt_.dataDir) : scratch.path;
   paths.streamingAssets = opt_.contentDir;
   paths.resources = opt_.contentDir;
 
