@@ -362,14 +362,7 @@ void PhysicsWorld::FindContacts() {
       if (!pMoved && !h.moved) return;
       if (!h.shapeOk || h.layer < 0 || !(mask >> h.layer & 1u)) return;
       if (!SharesVolume(pBox, h.loose)) return;
-      const Proxy& q = proxies_[j];
-      // A pair of triggers is looked at once, from the earlier-registered one.
-      if ((h.trigger && q.reg < p.reg) || q.go == p.go) return;
-      if (!ColliderShape::Overlaps(p.shape, q.shape)) return;
-      const PairKey key = KeyOf(p.reg, q.reg);
-      const uint32_t known = contactIndex_.Find(key.lo, key.hi);
-      if (known != PairIndex::kNone) contacts_[known].seen = true;
-      else found.emplace_back(i, j);
+      TestPair(i, j);
     };
     if (p.place == Place::Oversized) {
       for (uint32_t j = 0; j < proxies_.size(); ++j) consider(j);
@@ -408,6 +401,18 @@ void PhysicsWorld::FindContacts() {
     enters.push_back(index);
   }
   for (auto& h : hot_) h.moved = false;
+}
+
+void PhysicsWorld::TestPair(uint32_t i, uint32_t j) {
+  const Proxy& p = proxies_[i];
+  const Proxy& q = proxies_[j];
+  // A pair of triggers is looked at once, from the earlier-registered one.
+  if ((hot_[j].trigger && q.reg < p.reg) || q.go == p.go) return;
+  if (!ColliderShape::Overlaps(p.shape, q.shape)) return;
+  const PairKey key = KeyOf(p.reg, q.reg);
+  const uint32_t known = contactIndex_.Find(key.lo, key.hi);
+  if (known != PairIndex::kNone) contacts_[known].seen = true;
+  else found_.emplace_back(i, j);
 }
 
 void PhysicsWorld::EndContact(uint32_t index, bool queueExit) {

@@ -200,6 +200,8 @@ class PhysicsWorld {
   void Refresh(uint32_t id);
   void RefreshAll();
   void FindContacts();
+  // The exact test of a pair whose boxes meet, kept out of the cell walks so they stay small.
+  [[gnu::noinline]] void TestPair(uint32_t trigger, uint32_t other);
   void EndContact(uint32_t index, bool queueExit);
   void Dispatch(float dt);
   void DeliverExit(size_t index);
