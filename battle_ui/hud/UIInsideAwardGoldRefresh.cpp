@@ -29,8 +29,8 @@ void UIInsideAwardGoldRefresh::OnEnable() {
   const SceneControl* sc = SceneControl::Instance(w);
   const LevelInfo* row = sc ? sc->GetCurLevelInfo() : nullptr;
   if (engine::GameObject* g = goldLevelGo.Get()) g->SetActive(row && row->type == LevelType::Gold);
-  if (goldLevelText) goldLevelText->text = "0";
   m_CurGoldNum = 0;
+  if (goldLevelText) goldLevelText->text = Common::ConvertIntToString(m_CurGoldNum);
   MapControl* mc = MapControl::Instance(w);
   spawner_ = mc ? mc->m_EnemySpawner : engine::Ref<EnemySpawner>();
   if (EnemySpawner* s = spawner_.Get()) s->OnGoldLevelAwardRefreshClick.Add(this, [this](int n) { RefreshGoldLevel(n); });
