@@ -24,6 +24,11 @@ struct Bounds {
   constexpr bool Contains(Vector3 p) const {
     return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y && p.z >= min.z && p.z <= max.z;
   }
+  /// True when the boxes share volume (touching faces do not count).
+  constexpr bool SharesVolume(const Bounds& o) const {
+    return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y &&
+           min.z < o.max.z && o.min.z < max.z;
+  }
   /// True when the boxes share volume or touch.
   constexpr bool Intersects(const Bounds& o) const {
     return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y &&

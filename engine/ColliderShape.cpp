@@ -11,11 +11,6 @@ bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std:
 
 float SqrDistanceToBox(Vector3 p, const Bounds& b) { return (b.ClosestPoint(p) - p).SqrMagnitude(); }
 
-bool BoxesOverlapStrict(const Bounds& a, const Bounds& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y &&
-         a.min.z < b.max.z && b.min.z < a.max.z;
-}
-
 float Component(Vector3 v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
 }  // namespace
 
@@ -46,7 +41,7 @@ bool ColliderShape::IsFinite() const {
 }
 
 bool ColliderShape::Overlaps(const ColliderShape& a, const ColliderShape& b) {
-  if (a.kind == Kind::Box && b.kind == Kind::Box) return BoxesOverlapStrict(a.bounds(), b.bounds());
+  if (a.kind == Kind::Box && b.kind == Kind::Box) return a.bounds().SharesVolume(b.bounds());
   if (a.kind == Kind::Sphere && b.kind == Kind::Sphere) {
     float r = a.radius + b.radius;
     return (a.center - b.center).SqrMagnitude() < r * r;
@@ -55,7 +50,7 @@ bool ColliderShape::Overlaps(const ColliderShape& a, const ColliderShape& b) {
   const ColliderShape& sph = a.kind == Kind::Box ? b : a;
   Bounds bb = box.bounds();
   // A sphere whose centre is inside the box overlaps even when the radius is zero.
-  if (BoxesOverlapStrict(bb, Bounds(sph.center, sph.center))) return true;
+  if (bb.SharesVolume(Bounds(sph.center, sph.center))) return true;
   return SqrDistanceToBox(sph.center, bb) < sph.radius * sph.radius;
 }
 

@@ -31,11 +31,6 @@ Bounds Loose(const Bounds& b) {
 // Layers outside 0..31 take part in nothing: kept as -1, which no mask contains.
 int16_t HotLayer(int layer) { return Layers::IsValid(layer) ? static_cast<int16_t>(layer) : -1; }
 
-bool SharesVolume(const Bounds& a, const Bounds& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y &&
-         a.min.z < b.max.z && b.min.z < a.max.z;
-}
-
 // True when the ray's first maxDistance units, seen from above, come within margin of the box.
 bool PassesOver(Vector3 o, Vector3 d, float maxDistance, const Bounds& b, float margin) {
   float t0 = 0.0f, t1 = maxDistance;
@@ -361,7 +356,7 @@ void PhysicsWorld::FindContacts() {
       h.stamp = s;
       if (!pMoved && !h.moved) return;
       if (!h.shapeOk || h.layer < 0 || !(mask >> h.layer & 1u)) return;
-      if (!SharesVolume(pBox, h.loose)) return;
+      if (!pBox.SharesVolume(h.loose)) return;
       TestPair(i, j);
     };
     if (p.place == Place::Oversized) {
