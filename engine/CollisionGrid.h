@@ -98,6 +98,27 @@ class CollisionGrid {
   template <class F>
   void TraceRay(Vector3 origin, Vector3 dir, float maxDistance, F&& fn, uint32_t layers = ~0u) const;
 
+  /// True when a ray of this direction goes straight up or down, so it stays in one cell.
+  static bool IsVertical(Vector3 dir) { return std::fabs(dir.x) < 1e-12f && std::fabs(dir.z) < 1e-12f; }
+  /// Narrow [t0, t1] of the ray to where, seen from above, it lies over the rectangle
+  /// lo..hi (x, z); false when nothing is left.
+  static bool ClipXZ(Vector3 origin, Vector3 dir, float loX, float loZ, float hiX, float hiZ,
+                     float& t0, float& t1) {
+    const float o[2] = {origin.x, origin.z}, d[2] = {dir.x, dir.z};
+    const float lo[2] = {loX, loZ}, hi[2] = {hiX, hiZ};
+    for (int a = 0; a < 2; ++a) {
+      if (std::fabs(d[a]) < 1e-12f) {
+        if (o[a] < lo[a] || o[a] > hi[a]) return false;
+        continue;
+      }
+      float ta = (lo[a] - o[a]) / d[a], tb = (hi[a] - o[a]) / d[a];
+      if (ta > tb) std::swap(ta, tb);
+      t0 = std::max(t0, ta);
+      t1 = std::min(t1, tb);
+    }
+    return t0 <= t1;
+  }
+
  private:
   // A cell's ids sit in the cell itself up to kInline (the cells of a map lie side by side, so a
   // walk over neighbours reads neighbouring memory); a crowded cell spills the rest.
@@ -167,32 +188,19 @@ template <class F>
 void CollisionGrid::TraceRay(Vector3 origin, Vector3 dir, float maxDistance, F&& fn,
                              uint32_t layers) const {
   if (maxX_ < minX_ || !(maxDistance >= 0.0f)) return;
-  if (std::fabs(dir.x) < 1e-12f && std::fabs(dir.z) < 1e-12f) {
+  // Clip the ray to the occupied area (in world units) on x and z.
+  float t0 = 0.0f, t1 = maxDistance;
+  if (!ClipXZ(origin, dir, float(minX_) * cellSize_, float(minZ_) * cellSize_,
+              float(maxX_ + 1) * cellSize_, float(maxZ_ + 1) * cellSize_, t0, t1))
+    return;
+  if (IsVertical(dir)) {
     // Straight up or down (ground probes): one cell, found directly.
-    const float lx = float(minX_) * cellSize_, hx = float(maxX_ + 1) * cellSize_;
-    const float lz = float(minZ_) * cellSize_, hz = float(maxZ_ + 1) * cellSize_;
-    if (origin.x < lx || origin.x > hx || origin.z < lz || origin.z > hz) return;
     const int x = std::clamp(CellOf(origin.x), minX_, maxX_), z = std::clamp(CellOf(origin.z), minZ_, maxZ_);
     if (const Bucket* b = Find(x, z); b && (b->layers & layers)) fn(IdsOf(*b), 0.0f);
     return;
   }
-  float t0 = 0.0f, t1 = maxDistance;
-  // Clip the ray to the occupied area (in world units) on x and z.
-  const float lo[2] = {float(minX_) * cellSize_, float(minZ_) * cellSize_};
-  const float hi[2] = {float(maxX_ + 1) * cellSize_, float(maxZ_ + 1) * cellSize_};
   const float o[2] = {origin.x, origin.z};
   const float d[2] = {dir.x, dir.z};
-  for (int a = 0; a < 2; ++a) {
-    if (std::fabs(d[a]) < 1e-12f) {
-      if (o[a] < lo[a] || o[a] > hi[a]) return;
-      continue;
-    }
-    float ta = (lo[a] - o[a]) / d[a], tb = (hi[a] - o[a]) / d[a];
-    if (ta > tb) std::swap(ta, tb);
-    t0 = std::max(t0, ta);
-    t1 = std::min(t1, tb);
-  }
-  if (t0 > t1) return;
   Vector3 p = origin + dir * t0;
   int x = std::clamp(CellOf(p.x), minX_, maxX_), z = std::clamp(CellOf(p.z), minZ_, maxZ_);
   int stepX = d[0] > 0 ? 1 : (d[0] < 0 ? -1 : 0);

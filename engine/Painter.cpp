@@ -193,17 +193,11 @@ void Painter::Text(std::string_view utf8, const Quad& box, float pixelSize, Colo
   if (!std::all_of(box.begin(), box.end(), Finite)) return;
   cairo_font_face_t* face = TextFace(*lib_);
   if (!face) return;
-  float xMin = box[0].x, xMax = box[0].x, yMin = box[0].y, yMax = box[0].y;
-  for (const Vector2& p : box) {
-    xMin = std::min(xMin, p.x);
-    xMax = std::max(xMax, p.x);
-    yMin = std::min(yMin, p.y);
-    yMax = std::max(yMax, p.y);
-  }
+  const Rect area = Rect::Around(box);
   // Device pixels from here on.
-  const double left = (xMin - origin_.x) * scaleX_, right = (xMax - origin_.x) * scaleX_;
-  const double top = picture_.height() - (yMax - origin_.y) * scaleY_;
-  const double bottom = picture_.height() - (yMin - origin_.y) * scaleY_;
+  const double left = (area.xMin() - origin_.x) * scaleX_, right = (area.xMax() - origin_.x) * scaleX_;
+  const double top = picture_.height() - (area.yMax() - origin_.y) * scaleY_;
+  const double bottom = picture_.height() - (area.yMin() - origin_.y) * scaleY_;
   const double boxWidth = right - left, boxHeight = bottom - top;
   // Text stays inside its box (it is shrunk to fit), so a box off the picture draws nothing.
   if (right < 0 || bottom < 0 || left > picture_.width() || top > picture_.height()) return;

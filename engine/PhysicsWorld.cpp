@@ -32,22 +32,14 @@ Bounds Loose(const Bounds& b) {
 int16_t HotLayer(int layer) { return Layers::IsValid(layer) ? static_cast<int16_t>(layer) : -1; }
 
 // True when the ray's first maxDistance units, seen from above, come within margin of the box.
-bool PassesOver(Vector3 o, Vector3 d, float maxDistance, const Bounds& b, float margin) {
+// A vertical ray (the ground probes, most rays cast) is a point from above: no clipping needed.
+bool PassesOver(Vector3 o, Vector3 d, bool vertical, float maxDistance, const Bounds& b, float margin) {
+  if (vertical)
+    return o.x >= b.min.x - margin && o.x <= b.max.x + margin && o.z >= b.min.z - margin &&
+           o.z <= b.max.z + margin;
   float t0 = 0.0f, t1 = maxDistance;
-  const float os[2] = {o.x, o.z}, ds[2] = {d.x, d.z};
-  const float lo[2] = {b.min.x - margin, b.min.z - margin}, hi[2] = {b.max.x + margin, b.max.z + margin};
-  for (int a = 0; a < 2; ++a) {
-    if (std::fabs(ds[a]) < 1e-12f) {
-      if (os[a] < lo[a] || os[a] > hi[a]) return false;
-      continue;
-    }
-    float ta = (lo[a] - os[a]) / ds[a], tb = (hi[a] - os[a]) / ds[a];
-    if (ta > tb) std::swap(ta, tb);
-    t0 = std::max(t0, ta);
-    t1 = std::min(t1, tb);
-    if (t0 > t1) return false;
-  }
-  return true;
+  return CollisionGrid::ClipXZ(o, d, b.min.x - margin, b.min.z - margin, b.max.x + margin,
+                               b.max.z + margin, t0, t1);
 }
 }  // namespace
 
@@ -606,7 +598,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
   uint32_t s = NextStamp();
   // A ray straight up or down meets one cell of each grid, and the lists it reads (fresh,
   // oversized, the two grids) share no collider: nothing comes twice, so no visit stamps.
-  const bool vertical = std::fabs(dir.x) < 1e-12f && std::fabs(dir.z) < 1e-12f;
+  const bool vertical = CollisionGrid::IsVertical(dir);
   const bool layersKnown = layerEpoch_ == GameObject::LayerEpoch();
   auto test = [&](uint32_t id) {
     Hot& h = hot_[id];
@@ -618,16 +610,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
     if (layersKnown && !mask.Contains(h.layer)) return;
     // Bucketed colliders are found from the box of the last refresh, widened by the margin: the
     // same promise the grid makes, checked before the collider itself is read.
-    if (h.boxed) {
-      const Bounds& b = h.loose;
-      if (vertical) {
-        if (ray.origin.x < b.min.x - margin_ || ray.origin.x > b.max.x + margin_ ||
-            ray.origin.z < b.min.z - margin_ || ray.origin.z > b.max.z + margin_)
-          return;
-      } else if (!PassesOver(ray.origin, dir, limit, b, margin_)) {
-        return;
-      }
-    }
+    if (h.boxed && !PassesOver(ray.origin, dir, vertical, limit, h.loose, margin_)) return;
     const Proxy& p = proxies_[id];
     ColliderShape shape;
     float t;

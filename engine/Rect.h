@@ -1,5 +1,7 @@
 #pragma once
 // A 2D rectangle given by its lower-left corner and its size (UI rects, camera viewports).
+#include <iterator>
+
 #include "engine/Math.h"
 
 namespace engine {
@@ -12,6 +14,20 @@ struct Rect {
   /// Build from the two corners.
   static constexpr Rect MinMax(float xMin, float yMin, float xMax, float yMax) {
     return {xMin, yMin, xMax - xMin, yMax - yMin};
+  }
+
+  /// Build the smallest rect holding every point of a non-empty list (anything with x and y).
+  template <class Points>
+  static constexpr Rect Around(const Points& points) {
+    auto it = std::begin(points);
+    float x0 = it->x, x1 = it->x, y0 = it->y, y1 = it->y;
+    for (; it != std::end(points); ++it) {
+      x0 = it->x < x0 ? it->x : x0;
+      x1 = it->x > x1 ? it->x : x1;
+      y0 = it->y < y0 ? it->y : y0;
+      y1 = it->y > y1 ? it->y : y1;
+    }
+    return MinMax(x0, y0, x1, y1);
   }
 
   constexpr float xMin() const { return x; }

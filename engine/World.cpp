@@ -519,9 +519,7 @@ void World::Step(double unscaledDt) {
     if (!c) continue;
     updates_.cursor = updates_.entries[i].seq;
     if (!c->isActiveAndEnabled()) {
-      updates_.entries[i].c = nullptr;
-      updates_.holes = true;
-      c->inUpdates_ = false;
+      Vacate(updates_, i, c->inUpdates_);
       continue;
     }
     if (!c->started_) {
@@ -535,9 +533,7 @@ void World::Step(double unscaledDt) {
     c->Update();
     // Still listed means still alive (destroying a component takes it out of the list).
     if (updates_.entries[i].c == c && c->noUpdate_) {
-      updates_.entries[i].c = nullptr;
-      updates_.holes = true;
-      c->inUpdates_ = false;
+      Vacate(updates_, i, c->inUpdates_);
     }
   }
   updates_.walking = false;
@@ -553,16 +549,12 @@ void World::Step(double unscaledDt) {
     if (!c) continue;
     lateUpdates_.cursor = lateUpdates_.entries[i].seq;
     if (!c->started_ || !c->isActiveAndEnabled()) {
-      lateUpdates_.entries[i].c = nullptr;
-      lateUpdates_.holes = true;
-      c->inLateUpdates_ = false;
+      Vacate(lateUpdates_, i, c->inLateUpdates_);
       continue;
     }
     c->LateUpdate();
     if (lateUpdates_.entries[i].c == c && c->noLateUpdate_) {
-      lateUpdates_.entries[i].c = nullptr;
-      lateUpdates_.holes = true;
-      c->inLateUpdates_ = false;
+      Vacate(lateUpdates_, i, c->inLateUpdates_);
     }
   }
   lateUpdates_.walking = false;
@@ -640,6 +632,12 @@ void World::Merge(PhaseList& list) {
     list.entries.swap(list.scratch);
   }
   list.joining.clear();
+}
+
+void World::Vacate(PhaseList& list, size_t i, bool& listed) {
+  list.entries[i].c = nullptr;
+  list.holes = true;
+  listed = false;
 }
 
 void World::Forget(PhaseList& list, Component* c) {

@@ -210,6 +210,8 @@ class World {
   void Schedule(Component* c);
   static void Join(PhaseList& list, Component* c);
   static void Merge(PhaseList& list);
+  /// Leave entry i a hole (its component has nothing more to do in this walk's phase).
+  static void Vacate(PhaseList& list, size_t i, bool& listed);
   static void Forget(PhaseList& list, Component* c);
   static void CompactPhase(PhaseList& list);
   void Unlist(Component* c);

@@ -24,6 +24,7 @@
 #include "battle/trap/Prop_Icicle.h"
 #include "battle/trap/TrapBox.h"
 #include "battle/trap/TrapSpawner.h"
+#include "battle/trapkinds/TrapKindHelper.h"
 #include "battle/world/FarmHouse.h"
 #include "engine/Bounds.h"
 #include "engine/Camera.h"
@@ -55,16 +56,6 @@ Color Shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 Color WithAlpha(Color c, float a) { return {c.r, c.g, c.b, c.a * a}; }
 
 bool Alive(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
-
-Vector3 FacingVector(DirectionType d) {
-  switch (d) {
-    case DirectionType::Forward: return {0, 0, 1};
-    case DirectionType::Right: return {1, 0, 0};
-    case DirectionType::Back: return {0, 0, -1};
-    case DirectionType::Left: return {-1, 0, 0};
-  }
-  return {0, 0, 1};
-}
 
 // The camera's projection with the checks a picture needs: points behind the camera (or on its
 // near plane) have no place on the picture, and faces turned away are not drawn.
@@ -238,7 +229,7 @@ void DrawTrap(Projection& v, const TrapBox& t) {
   engine::Painter& p = v.painter();
   engine::PlaceholderArt::Draw(p, name, q, tint);
   // Facing: an arrow from the middle to the edge it faces.
-  const Vector3 dir = FacingVector(t.direction());
+  const Vector3 dir = TrapKindHelper::Facing(t.direction());
   const Vector3 side{dir.z, 0, -dir.x};
   Vector2 from, tip, l, r;
   if (v.Point(c + dir * 0.12f, from) && v.Point(c + dir * 0.46f, tip) && v.Point(c + dir * 0.3f + side * 0.12f, l) &&
